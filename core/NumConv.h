@@ -1,0 +1,66 @@
+// Reading numbers out of edit-box text and writing them back.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace qbc {
+
+// The only two failures a conversion or a checked addition can have; the
+// enumerator values are the error numbers the calculations look at.
+enum class ConvError { TypeMismatch = 13, Overflow = 6 };
+
+constexpr int Error_Number(ConvError error) { return static_cast<int>(error); }
+
+// A value or the ConvError that stopped it.
+template <typename T>
+class Converted {
+public:
+    constexpr Converted(T value) : m_value(value) {}
+    constexpr Converted(ConvError error) : m_error(error) {}
+
+    constexpr bool ok() const { return !m_error.has_value(); }
+    constexpr T value() const { return m_value; }
+    constexpr ConvError error() const { return *m_error; }
+
+    friend constexpr bool operator==(const Converted&, const Converted&) = default;
+
+    friend std::ostream& operator<<(std::ostream& out, const Converted& c)
+    {
+        if (c.ok())
+            return out << c.value();
+        return out << "error " << Error_Number(c.error());
+    }
+
+private:
+    T m_value{};
+    std::optional<ConvError> m_error;
+};
+
+// How the user's locale writes numbers. Only the decimal separator matters:
+// digit grouping is not accepted.
+struct NumFormat {
+    std::string decimal_separator = ".";
+};
+
+// [blanks] [+|-] digits [separator [digits]] [blanks], or with the digits only
+// after the separator (".5"). Empty or malformed text gives TypeMismatch;
+// a magnitude beyond the double range gives Overflow.
+Converted<double> Text_To_Double(std::string_view text, const NumFormat& format);
+
+// Text_To_Double followed by Double_To_Long: "2.5" is accepted and gives 2.
+Converted<std::int32_t> Text_To_Long(std::string_view text, const NumFormat& format);
+
+// Nearest whole number, exact halves to the even neighbour.
+Converted<std::int32_t> Double_To_Long(double x);
+
+// a + b without wrap-around.
+Converted<std::int32_t> Add_Long(std::int32_t a, std::int32_t b);
+
+// Plain decimal digits, "-" for negatives, nothing else.
+std::string Long_To_Text(std::int32_t n);
+
+} // namespace qbc
