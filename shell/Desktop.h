@@ -27,16 +27,4 @@ public:
     virtual void End_Program() = 0;
 };
 
-// The real services of the running program.
-class NativeDesktop final : public Desktop {
-public:
-    void Show_Message(std::string_view prompt, MessageIcon icon, std::string_view title) override
-    {
-        qbc::Show_Message(prompt, icon, title);
-    }
-    bool Init_XP_Controls() override { return qbc::Init_XP_Controls(); }
-    void Open_Link(std::string_view target) override { qbc::Open_Link(target); }
-    void End_Program() override { qbc::End_Program(); }
-};
-
 } // namespace qbc

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -19,6 +21,9 @@ struct TextCase {
     const char* text;
     Converted<double> expected;
 };
+
+// Names the case in test output.
+void PrintTo(const TextCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class TextToDoubleDot : public testing::TestWithParam<TextCase> {};
 
@@ -102,6 +107,9 @@ struct LongCase {
     const char* text;
     Converted<std::int32_t> expected;
 };
+
+// Names the case in test output.
+void PrintTo(const LongCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class TextToLong : public testing::TestWithParam<LongCase> {};
 
