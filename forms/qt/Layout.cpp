@@ -1,0 +1,59 @@
+#include "Layout.h"
+
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QStringList>
+
+namespace qbc::qt {
+
+namespace {
+
+// The layout assumes MS Sans Serif at 8.25 pt (11 px at 96 dots per inch).
+// Liberation Sans has Arial's metrics and is wider: at 10 px its captions take
+// the room MS Sans Serif's do at 11 px, so every one fits its control.
+constexpr int Ms_Sans_Serif_Pixels = 11;
+constexpr int Stand_In_Pixels = 10;
+constexpr int Trebuchet_Pixels = 15; // 11.25 pt
+
+QFont Font_From(const QStringList& families, int pixels, bool bold)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace
+
+QFont Window_Font()
+{
+    return Font_From({"Liberation Sans", "Arial"}, Stand_In_Pixels, false);
+}
+
+QFont Ms_Sans_Serif_Bold()
+{
+    const QString family = QStringLiteral("MS Sans Serif");
+    if (QFontDatabase::hasFamily(family))
+        return Font_From({family}, Ms_Sans_Serif_Pixels, true);
+    QFont font = Window_Font();
+    font.setBold(true);
+    return font;
+}
+
+QFont Trebuchet_Bold()
+{
+    // DejaVu Sans is, like Trebuchet MS, a humanist sans.
+    return Font_From({"Trebuchet MS", "DejaVu Sans"}, Trebuchet_Pixels, true);
+}
+
+int Char_Code(const QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        return 13;
+    const QString text = event.text();
+    return text.isEmpty() ? 0 : text.at(0).unicode();
+}
+
+} // namespace qbc::qt

@@ -1,0 +1,37 @@
+// Twips, fonts and key codes: what the two Qt windows share.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+
+class QKeyEvent;
+
+namespace qbc::qt {
+
+// The windows were laid out in twips, 15 to a logical pixel.
+constexpr int Twips_Per_Pixel = 15;
+
+constexpr int From_Twips(int twips)
+{
+    return (twips + Twips_Per_Pixel / 2) / Twips_Per_Pixel;
+}
+
+constexpr QRect Twips_Rect(int left, int top, int width, int height)
+{
+    return QRect(From_Twips(left), From_Twips(top), From_Twips(width), From_Twips(height));
+}
+
+// The windows' own font. The layout is fixed in pixels, so the fonts are too:
+// a desktop with a larger font or another DPI setting cannot push a caption
+// out of its control.
+QFont Window_Font();
+// MS Sans Serif 8.25 pt bold, or the closest installed stand-in.
+QFont Ms_Sans_Serif_Bold();
+// Trebuchet MS 11.25 pt bold, or the closest installed stand-in.
+QFont Trebuchet_Bold();
+
+// The character code a key press types: 13 for Return and keypad Enter,
+// otherwise the first character of its text, or 0 for keys that type none.
+int Char_Code(const QKeyEvent& event);
+
+} // namespace qbc::qt

@@ -1,0 +1,55 @@
+// The desktop services of the Linux program, over Qt.
+#include "shell/Desktop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+#include <QWidget>
+
+namespace qbc {
+
+namespace {
+
+QString To_Q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+void Show_Message(std::string_view prompt, MessageIcon icon, std::string_view title)
+{
+    // The prompts break lines with CR LF, which Qt would draw as a box.
+    QString text = To_Q(prompt);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Warning,
+                    To_Q(title), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+bool Init_XP_Controls()
+{
+    // Qt already draws every control in the platform's own style.
+    return true;
+}
+
+void Open_Link(std::string_view target)
+{
+    QDesktopServices::openUrl(QUrl(To_Q(target)));
+}
+
+void End_Program()
+{
+    // hide(), not close(): no window runs its close handling on the way out.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    // Leaving the event loop rather than the process lets Qt hand the
+    // clipboard to a clipboard manager.
+    QCoreApplication::exit(0);
+}
+
+} // namespace qbc
