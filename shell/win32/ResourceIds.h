@@ -1,0 +1,7 @@
+// Resource identifiers, read by both the resource script and the code.
+#pragma once
+
+// The lowest icon identifier is the one the shell shows for the file.
+#define IDI_APPLICATION_ICON 1
+#define IDI_ABOUT_ICON 2
+#define IDB_LOGO 100

@@ -1,0 +1,43 @@
+// Start-up of the Windows program: the main window and the message loop.
+#include "forms/win32/frmMain.h"
+#include "shell/NativeDesktop.h"
+#include "shell/win32/Text.h"
+
+#include <windows.h>
+
+namespace {
+
+qbc::NumFormat User_Number_Format()
+{
+    qbc::NumFormat format;
+    wchar_t separator[8] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) > 1)
+        format.decimal_separator = qbc::win32::Narrow(separator);
+    return format;
+}
+
+bool Is_Dialog(HWND window)
+{
+    return window && GetClassLongPtrW(window, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG);
+}
+
+} // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    qbc::NativeDesktop desktop;
+    qbc::win32::frmMain main(desktop, User_Number_Format());
+    main.Load();
+    main.Show();
+
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // The dialog manager gives both windows Tab, access keys, Enter and Esc.
+        HWND window = GetAncestor(message.hwnd, GA_ROOT);
+        if (Is_Dialog(window) && IsDialogMessageW(window, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
