@@ -7,6 +7,8 @@ set(QBC_ICON_DIR ${PROJECT_SOURCE_DIR}/resources/icons)
 
 if(TARGET quelvane-ban-calculator)
     install(TARGETS quelvane-ban-calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # Installed, it links only system libraries: no private library path.
+    set_property(TARGET quelvane-ban-calculator PROPERTY INSTALL_RPATH "")
 endif()
 
 install(FILES ${QBC_LINUX_DIR}/${QBC_APP_ID}.desktop
@@ -32,8 +34,8 @@ set(CPACK_PACKAGE_VENDOR "Jastel Pellowin")
 set(CPACK_PACKAGE_CONTACT "Jastel Pellowin <jastel@pellowin.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Quelvane server ban length calculator")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Converts a ban length in weeks, days, hours and minutes into the whole \
-number of minutes a Quelvane game server's ban command takes, splits server \
+    "Converts a ban length in weeks, days, hours and minutes into the whole
+number of minutes a Quelvane game server's ban command takes, splits server
 minutes back into whole units, and offers fifteen common ban lengths.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://pellowin.example/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
