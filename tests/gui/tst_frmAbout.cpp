@@ -1,0 +1,276 @@
+// The About window, opened from the main window as a user opens it.
+#include "GuiTest.h"
+
+#include "forms/qt/frmAbout.h"
+#include "forms/qt/frmMain.h"
+#include "tests/RecordingDesktop.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include <memory>
+
+using namespace gui_test;
+
+namespace {
+
+// Also notes what colour the link label had when its address was opened.
+class LinkWatchingDesktop : public RecordingDesktop {
+public:
+    void Open_Link(std::string_view target) override
+    {
+        RecordingDesktop::Open_Link(target);
+        if (watched)
+            colours_when_opened << watched->palette().color(QPalette::WindowText);
+    }
+    QPointer<QLabel> watched;
+    QList<QColor> colours_when_opened;
+};
+
+const QColor Blue(0, 0, 255);
+const QColor Red(255, 0, 0);
+
+QColor Colour(const QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+class tst_frmAbout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensOverTheDisabledMainWindow();
+    void closesEveryWayAndGivesTheMainWindowBack_data();
+    void closesEveryWayAndGivesTheMainWindowBack();
+    void linkIsRedWhileHeldAndOpensWhenBlueAgain_data();
+    void linkIsRedWhileHeldAndOpensWhenBlueAgain();
+    void otherButtonsOrAReleaseElsewhereOpenNothing();
+    void opensAfreshEachTime();
+    void updateButtonOnlyShowsTheNotice_data();
+    void updateButtonOnlyShowsTheNotice();
+    void tabCyclesLogoUpdateClose();
+    void accessibleNames();
+
+private:
+    qbc::qt::frmAbout* Open_About();
+
+    ModalWatchdog m_watchdog;
+    std::unique_ptr<LinkWatchingDesktop> m_desktop;
+    std::unique_ptr<qbc::qt::frmMain> m_main;
+};
+
+void tst_frmAbout::init()
+{
+    m_desktop = std::make_unique<LinkWatchingDesktop>();
+    m_main = std::make_unique<qbc::qt::frmMain>(*m_desktop, qbc::NumFormat{"."});
+    QVERIFY(Activate(*m_main));
+}
+
+void tst_frmAbout::cleanup()
+{
+    m_main.reset();
+    QCOMPARE(m_watchdog.Take_Caught(), QStringList());
+    QCOMPARE(Visible_Windows(), QStringList());
+}
+
+qbc::qt::frmAbout* tst_frmAbout::Open_About()
+{
+    auto* cmdAbout = Find<QPushButton>(*m_main, "cmdAbout");
+    cmdAbout->setFocus();
+    QTest::mouseClick(cmdAbout, Qt::LeftButton);
+    qbc::qt::frmAbout* about = m_main->about();
+    if (about && !Activate(*about))
+        qWarning("the About window did not become active");
+    return about;
+}
+
+void tst_frmAbout::opensOverTheDisabledMainWindow()
+{
+    qbc::qt::frmAbout* about = Open_About();
+    QVERIFY(about && about->isVisible());
+    QVERIFY(!m_main->isEnabled());
+    // Not modal: only the disabled main window keeps the user in it.
+    QVERIFY(!about->isModal());
+    QVERIFY(about->isEnabled());
+
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Quelvane Ban Calculator Version 1.0.7"));
+    QCOMPARE(m_desktop->init_xp_calls, 2);
+    QCOMPARE(about->size(), QSize(402, 145));
+    QCOMPARE(about->minimumSize(), about->maximumSize());
+    QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+    auto* imgLogo = Find<QLabel>(*about, "imgLogo");
+    QTRY_COMPARE(QApplication::focusWidget(), imgLogo);
+    QCOMPARE(imgLogo->pixmap().size(), QSize(128, 128));
+    QCOMPARE(imgLogo->size(), QSize(128, 128));
+    QCOMPARE(imgLogo->frameShape(), QFrame::NoFrame);
+    QCOMPARE(Find<QLabel>(*about, "urlPellowinHome")->text(), QStringLiteral("https://pellowin.example/"));
+    QCOMPARE(Find<QLabel>(*about, "urlTindrel")->text(), QStringLiteral("https://tindrel.example/"));
+    QVERIFY(Find<QPushButton>(*about, "cmdClose")->isDefault());
+}
+
+void tst_frmAbout::closesEveryWayAndGivesTheMainWindowBack_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"cmdClose", "Return", "keypad Enter", "Esc", "Alt+C", "close box"})
+        QTest::newRow(way) << way;
+}
+
+void tst_frmAbout::closesEveryWayAndGivesTheMainWindowBack()
+{
+    QFETCH(QString, way);
+    QPointer<qbc::qt::frmAbout> about = Open_About();
+    QVERIFY(about);
+    QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>(*about, "imgLogo"));
+    QWindow* window = about->windowHandle();
+
+    if (way == "cmdClose")
+        QTest::mouseClick(Find<QPushButton>(*about, "cmdClose"), Qt::LeftButton);
+    else if (way == "Return")
+        QTest::keyClick(window, Qt::Key_Return);
+    else if (way == "keypad Enter")
+        QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
+    else if (way == "Esc")
+        QTest::keyClick(window, Qt::Key_Escape);
+    else if (way == "Alt+C")
+        QTest::keyClick(window, Qt::Key_C, Qt::AltModifier);
+    else
+        window->close(); // the window system's own close: close box, Alt+F4
+
+    QTRY_VERIFY(!about);
+    QVERIFY(m_main->isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), m_main.get());
+    QCOMPARE(QApplication::focusWidget(), Find<QWidget>(*m_main, "cmdAbout"));
+    QCOMPARE(m_desktop->end_program_calls, 0);
+    QVERIFY(m_desktop->messages.empty());
+}
+
+void tst_frmAbout::linkIsRedWhileHeldAndOpensWhenBlueAgain_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("urlPellowinHome") << "urlPellowinHome" << "https://pellowin.example/";
+    QTest::newRow("urlTindrel") << "urlTindrel" << "https://tindrel.example/";
+}
+
+void tst_frmAbout::linkIsRedWhileHeldAndOpensWhenBlueAgain()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, address);
+    qbc::qt::frmAbout* about = Open_About();
+    auto* link = Find<QLabel>(*about, qPrintable(name));
+    m_desktop->watched = link;
+    QCOMPARE(Colour(link), Blue);
+    QCOMPARE(link->cursor().shape(), Qt::CrossCursor);
+    QVERIFY(link->font().bold() && link->font().underline());
+
+    QTest::mousePress(link, Qt::LeftButton);
+    QCOMPARE(Colour(link), Red);
+    QVERIFY(m_desktop->links.empty());
+
+    QTest::mouseRelease(link, Qt::LeftButton);
+    QCOMPARE(Colour(link), Blue);
+    QCOMPARE(m_desktop->links, std::vector<std::string>{address.toStdString()});
+    QCOMPARE(m_desktop->colours_when_opened, QList<QColor>{Blue});
+    QVERIFY(about->isVisible());
+}
+
+void tst_frmAbout::otherButtonsOrAReleaseElsewhereOpenNothing()
+{
+    qbc::qt::frmAbout* about = Open_About();
+    auto* link = Find<QLabel>(*about, "urlTindrel");
+
+    // Any button turns the label red and blue again.
+    QTest::mousePress(link, Qt::RightButton);
+    QCOMPARE(Colour(link), Red);
+    QTest::mouseRelease(link, Qt::RightButton);
+    QCOMPARE(Colour(link), Blue);
+
+    // Pressed on the label, let go beside it.
+    QTest::mousePress(link, Qt::LeftButton);
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 5, 2));
+    QCOMPARE(Colour(link), Blue);
+
+    QVERIFY(m_desktop->links.empty());
+    QCOMPARE(Colour(Find<QLabel>(*about, "urlPellowinHome")), Blue);
+}
+
+void tst_frmAbout::opensAfreshEachTime()
+{
+    QPointer<qbc::qt::frmAbout> first = Open_About();
+    auto* link = Find<QLabel>(*first, "urlPellowinHome");
+    QTest::mousePress(link, Qt::LeftButton); // left red when the window closes
+    first->close();
+    QTRY_VERIFY(!first);
+
+    qbc::qt::frmAbout* second = Open_About();
+    QVERIFY(second);
+    QCOMPARE(second->windowTitle(), QStringLiteral("About Quelvane Ban Calculator Version 1.0.7"));
+    for (const char* name : {"urlPellowinHome", "urlTindrel"})
+        QCOMPARE(Colour(Find<QLabel>(*second, name)), Blue);
+    QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>(*second, "imgLogo"));
+    QVERIFY(!m_main->isEnabled());
+    QCOMPARE(m_desktop->init_xp_calls, 3);
+}
+
+void tst_frmAbout::updateButtonOnlyShowsTheNotice_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("click") << "click";
+    QTest::newRow("Alt+U") << "Alt+U";
+    // A focused button takes Enter itself, as on the desktop's dialogs.
+    QTest::newRow("Return on the focused button") << "Return";
+}
+
+void tst_frmAbout::updateButtonOnlyShowsTheNotice()
+{
+    QFETCH(QString, way);
+    qbc::qt::frmAbout* about = Open_About();
+    auto* cmdUpdate = Find<QPushButton>(*about, "cmdUpdate");
+
+    if (way == "click") {
+        QTest::mouseClick(cmdUpdate, Qt::LeftButton);
+    } else if (way == "Alt+U") {
+        QTest::keyClick(about->windowHandle(), Qt::Key_U, Qt::AltModifier);
+    } else {
+        cmdUpdate->setFocus();
+        QTest::keyClick(about->windowHandle(), Qt::Key_Return);
+    }
+
+    const RecordedMessage notice{std::string(qbc::Not_Implemented_Prompt),
+                                 qbc::MessageIcon::Exclamation, std::string(qbc::Warning_Title)};
+    QTRY_VERIFY(m_desktop->messages == std::vector{notice});
+    QVERIFY(m_main->about() == about && about->isVisible());
+    QVERIFY(!m_main->isEnabled());
+    QVERIFY(m_desktop->links.empty());
+}
+
+void tst_frmAbout::tabCyclesLogoUpdateClose()
+{
+    qbc::qt::frmAbout* about = Open_About();
+    QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>(*about, "imgLogo"));
+    QStringList visited;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(about->windowHandle(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, (QStringList{"cmdUpdate", "cmdClose", "imgLogo"}));
+}
+
+void tst_frmAbout::accessibleNames()
+{
+    qbc::qt::frmAbout* about = Open_About();
+    for (QWidget* widget : about->findChildren<QWidget*>())
+        QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+    QCOMPARE(Find<QWidget>(*about, "urlTindrel")->accessibleName(),
+             QStringLiteral("https://tindrel.example/"));
+}
+
+QBC_GUI_TEST_MAIN(tst_frmAbout)
+#include "tst_frmAbout.moc"

@@ -1,0 +1,444 @@
+// The main window through its controls, the way a user meets it.
+#include "GuiTest.h"
+
+#include "core/Presets.h"
+#include "forms/qt/frmMain.h"
+#include "tests/RecordingDesktop.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace gui_test;
+
+class tst_frmMain : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensOnTheFirstPresetWithEveryRowOff();
+    void everyControlIsDrawnWhereItLies();
+    void tickingARowEnablesItsBoxAndKeepsItsText_data();
+    void tickingARowEnablesItsBoxAndKeepsItsText();
+    void calculates_data();
+    void calculates();
+    void presetPickedAgainAppliesAgain_data();
+    void presetPickedAgainAppliesAgain();
+    void escInTheOpenPresetListOnlyClosesIt();
+    void copy_data();
+    void copy();
+    void endsTheProgram_data();
+    void endsTheProgram();
+    void tabOrder_data();
+    void tabOrder();
+    void accessibleNames();
+
+private:
+    template <typename Control>
+    Control* control(const char* name) const
+    {
+        return Find<Control>(*m_main, name);
+    }
+    QLineEdit* box(const char* name) const { return control<QLineEdit>(name); }
+    void Tick(const char* check_name);
+    void Type_Into(QLineEdit* box, const QString& text);
+    void Pick_Preset(const QString& label, const QString& way);
+    // The four rows, Minutes to Weeks, as "[x]40 [x]1 [ ]0 [ ]0".
+    QString Rows_Shown() const;
+
+    ModalWatchdog m_watchdog;
+    std::unique_ptr<RecordingDesktop> m_desktop;
+    std::unique_ptr<qbc::qt::frmMain> m_main;
+};
+
+namespace {
+
+const char* const Check_Names[] = {"chkMinutes", "chkHours", "chkDays", "chkWeeks"};
+const char* const Box_Names[] = {"txtMinutes", "txtHours", "txtDays", "txtWeeks"};
+
+} // namespace
+
+void tst_frmMain::init()
+{
+    QGuiApplication::clipboard()->clear();
+    m_desktop = std::make_unique<RecordingDesktop>();
+    m_main = std::make_unique<qbc::qt::frmMain>(*m_desktop, qbc::NumFormat{"."});
+    QVERIFY(Activate(*m_main));
+}
+
+void tst_frmMain::cleanup()
+{
+    m_main.reset();
+    QCOMPARE(m_watchdog.Take_Caught(), QStringList());
+    QCOMPARE(Visible_Windows(), QStringList());
+}
+
+void tst_frmMain::Tick(const char* check_name)
+{
+    auto* check = control<QCheckBox>(check_name);
+    QVERIFY(check);
+    // On the box itself, not the caption.
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+}
+
+void tst_frmMain::Type_Into(QLineEdit* box, const QString& text)
+{
+    QVERIFY(box && box->isEnabled());
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(box, text);
+    QCOMPARE(box->text(), text);
+}
+
+void tst_frmMain::Pick_Preset(const QString& label, const QString& way)
+{
+    auto* list = control<QComboBox>("lstPresets");
+    const int index = list->findText(label);
+    QVERIFY(index >= 0);
+    QAbstractItemView* view = list->view();
+    if (way == "mouse") {
+        QTest::mouseClick(list, Qt::LeftButton);
+        QTRY_VERIFY(view->isVisible());
+        // The open list ignores a release this soon: it could be the end of
+        // the click that opened it.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QRect item = view->visualRect(list->model()->index(index, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    } else {
+        list->setFocus();
+        QTest::keyClick(m_main->windowHandle(), Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(view->isVisible());
+        const int steps = index - list->currentIndex();
+        for (int step = 0; step < std::abs(steps); ++step)
+            QTest::keyClick(view->window()->windowHandle(), steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(view->window()->windowHandle(), Qt::Key_Return);
+    }
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(list->currentText(), label);
+}
+
+QString tst_frmMain::Rows_Shown() const
+{
+    QStringList rows;
+    for (std::size_t i = 0; i < std::size(Check_Names); ++i) {
+        const bool ticked = control<QCheckBox>(Check_Names[i])->isChecked();
+        const QLineEdit* row_box = box(Box_Names[i]);
+        // A row's box is enabled exactly when the row is ticked.
+        if (row_box->isEnabled() != ticked)
+            return QStringLiteral("%1 enabled while %2").arg(Box_Names[i], ticked ? "ticked" : "not");
+        rows << (ticked ? "[x]" : "[ ]") + row_box->text();
+    }
+    return rows.join(' ');
+}
+
+void tst_frmMain::opensOnTheFirstPresetWithEveryRowOff()
+{
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Quelvane Ban Calculator - Version 1.0.7"));
+    QCOMPARE(m_desktop->init_xp_calls, 1);
+    QCOMPARE(Rows_Shown(), QStringLiteral("[ ]0 [ ]0 [ ]0 [ ]0"));
+    QCOMPARE(box("txtForward")->text(), QStringLiteral("0"));
+    QVERIFY(box("txtForward")->isEnabled());
+
+    auto* list = control<QComboBox>("lstPresets");
+    QVERIFY(!list->isEditable());
+    QCOMPARE(list->currentText(), QStringLiteral("Disable Presets"));
+    QCOMPARE(list->count(), int(qbc::PresetTable.size()));
+    for (std::size_t i = 0; i < qbc::PresetTable.size(); ++i)
+        QCOMPARE(list->itemText(int(i)).toStdString(), qbc::PresetTable[i].label);
+
+    QCOMPARE(QApplication::focusWidget(), control<QCheckBox>("chkMinutes"));
+    // No default button: Enter in a box belongs to the box's own handling.
+    for (auto* button : m_main->findChildren<QPushButton*>())
+        QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
+    QCOMPARE(m_main->size(), QSize(449, 311));
+    QCOMPARE(m_main->minimumSize(), m_main->maximumSize());
+    QVERIFY(m_main->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(m_main->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_desktop->messages.empty());
+}
+
+// Unit controls lie over frames and must be drawn above them; labels belong
+// to their frames. A control hidden under another would be found here.
+void tst_frmMain::everyControlIsDrawnWhereItLies()
+{
+    for (QWidget* widget : m_main->findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (name.size() < 4 || name.startsWith("fra") || !name.at(3).isUpper())
+            continue;
+        const QPoint centre = widget->mapTo(m_main.get(), widget->rect().center());
+        QWidget* hit = m_main->childAt(centre);
+        QVERIFY2(hit == widget || widget->isAncestorOf(hit),
+                 qPrintable(name + " is under " + (hit ? hit->objectName() : "nothing")));
+        const bool in_frame = name.startsWith("lbl");
+        QCOMPARE(qobject_cast<QGroupBox*>(widget->parentWidget()) != nullptr, in_frame);
+    }
+}
+
+void tst_frmMain::tickingARowEnablesItsBoxAndKeepsItsText_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < 4; ++row)
+        QTest::newRow(Check_Names[row]) << row;
+}
+
+void tst_frmMain::tickingARowEnablesItsBoxAndKeepsItsText()
+{
+    QFETCH(int, row);
+    QLineEdit* row_box = box(Box_Names[row]);
+    QStringList shown = {"[ ]0", "[ ]0", "[ ]0", "[ ]0"};
+
+    Tick(Check_Names[row]);
+    shown[row] = "[x]0";
+    QCOMPARE(Rows_Shown(), shown.join(' '));
+    Type_Into(row_box, "7.5");
+
+    Tick(Check_Names[row]);
+    shown[row] = "[ ]7.5";
+    QCOMPARE(Rows_Shown(), shown.join(' '));
+    // Ticking is not a calculation.
+    QCOMPARE(box("txtForward")->text(), QStringLiteral("0"));
+}
+
+void tst_frmMain::calculates_data()
+{
+    QTest::addColumn<QStringList>("ticks");
+    QTest::addColumn<QString>("box_name");
+    QTest::addColumn<QString>("text");
+    // "Return" or "Enter" (keypad) in box_name, or the button to click.
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("forward");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<bool>("warned");
+
+    QTest::newRow("Return in txtHours") << QStringList{"chkHours"} << "txtHours" << "1.5"
+                                        << "Return" << "90" << "[ ]0 [x]1.5 [ ]0 [ ]0" << false;
+    QTest::newRow("keypad Enter in txtDays") << QStringList{"chkDays"} << "txtDays" << "2"
+                                             << "Enter" << "2880" << "[ ]0 [ ]0 [x]2 [ ]0"
+                                             << false;
+    QTest::newRow("Return in txtMinutes, two rows")
+        << QStringList{"chkMinutes", "chkWeeks"} << "txtMinutes" << "30" << "Return" << "30"
+        << "[x]30 [ ]0 [ ]0 [x]0" << false;
+    QTest::newRow("Return in txtForward") << QStringList{} << "txtForward" << "100" << "Return"
+                                          << "100" << "[x]40 [x]1 [ ]0 [ ]0" << false;
+    QTest::newRow("keypad Enter in txtForward") << QStringList{} << "txtForward" << "10081"
+                                                << "Enter" << "10081" << "[x]1 [ ]0 [ ]0 [x]1"
+                                                << false;
+    QTest::newRow("cmdForward") << QStringList{"chkWeeks"} << "txtWeeks" << "1" << "cmdForward"
+                                << "10080" << "[ ]0 [ ]0 [ ]0 [x]1" << false;
+    QTest::newRow("cmdReverse") << QStringList{} << "txtForward" << "1441" << "cmdReverse"
+                                << "1441" << "[x]1 [ ]0 [x]1 [ ]0" << false;
+    QTest::newRow("cmdForward with nothing ticked")
+        << QStringList{} << "txtForward" << "55" << "cmdForward" << "55"
+        << "[ ]0 [ ]0 [ ]0 [ ]0" << true;
+    QTest::newRow("Return in txtForward below 1") << QStringList{} << "txtForward" << "0"
+                                                  << "Return" << "0" << "[ ]0 [ ]0 [ ]0 [ ]0"
+                                                  << true;
+}
+
+void tst_frmMain::calculates()
+{
+    QFETCH(QStringList, ticks);
+    QFETCH(QString, box_name);
+    QFETCH(QString, text);
+    QFETCH(QString, trigger);
+    QFETCH(QString, forward);
+    QFETCH(QString, rows);
+    QFETCH(bool, warned);
+
+    for (const QString& tick : ticks)
+        Tick(qPrintable(tick));
+    QLineEdit* typed = box(qPrintable(box_name));
+    Type_Into(typed, text);
+    QSignalSpy reached_box(typed, &QLineEdit::returnPressed);
+
+    if (trigger == "Return" || trigger == "Enter") {
+        const bool keypad = trigger == "Enter";
+        QTest::keyClick(m_main->windowHandle(), keypad ? Qt::Key_Enter : Qt::Key_Return,
+                        keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        // The key still reaches the box after the calculation.
+        QCOMPARE(reached_box.count(), 1);
+    } else {
+        QTest::mouseClick(control<QPushButton>(qPrintable(trigger)), Qt::LeftButton);
+    }
+
+    QCOMPARE(box("txtForward")->text(), forward);
+    QCOMPARE(Rows_Shown(), rows);
+    const std::vector<RecordedMessage> expected_messages =
+        warned ? std::vector{Idiot_Warning} : std::vector<RecordedMessage>{};
+    QVERIFY(m_desktop->messages == expected_messages);
+}
+
+void tst_frmMain::presetPickedAgainAppliesAgain_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("keyboard") << "keyboard";
+    QTest::newRow("mouse") << "mouse";
+}
+
+void tst_frmMain::presetPickedAgainAppliesAgain()
+{
+    QFETCH(QString, way);
+    Pick_Preset("1 Day", way);
+    QCOMPARE(box("txtForward")->text(), QStringLiteral("1440"));
+    QCOMPARE(Rows_Shown(), QStringLiteral("[ ]0 [ ]0 [x]1 [ ]0"));
+
+    Type_Into(box("txtForward"), "5");
+    Pick_Preset("1 Day", way);
+    QCOMPARE(box("txtForward")->text(), QStringLiteral("1440"));
+
+    Pick_Preset("2 Weeks", way);
+    QCOMPARE(box("txtForward")->text(), QStringLiteral("20160"));
+    QCOMPARE(Rows_Shown(), QStringLiteral("[ ]0 [ ]0 [ ]0 [x]2"));
+
+    Pick_Preset("Disable Presets", way);
+    QCOMPARE(Rows_Shown(), QStringLiteral("[ ]0 [ ]0 [ ]0 [ ]0"));
+    QVERIFY(m_desktop->messages.empty());
+}
+
+void tst_frmMain::escInTheOpenPresetListOnlyClosesIt()
+{
+    auto* list = control<QComboBox>("lstPresets");
+    list->setFocus();
+    QTest::keyClick(m_main->windowHandle(), Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(list->view()->isVisible());
+
+    QTest::keyClick(list->view()->window()->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!list->view()->isVisible());
+    QCOMPARE(m_desktop->end_program_calls, 0);
+    QVERIFY(m_main->isVisible());
+}
+
+void tst_frmMain::copy_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("copied");
+
+    QTest::newRow("a forward result") << "90" << true;
+    QTest::newRow("a fraction above 1") << "1.5" << true;
+    QTest::newRow("blanks are copied too") << " 90 " << true;
+    QTest::newRow("zero") << "0" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("letters") << "abc" << false;
+    QTest::newRow("below 1") << "0.5" << false;
+    QTest::newRow("negative") << "-5" << false;
+    QTest::newRow("comma where the locale has a point") << "1,5" << false;
+}
+
+void tst_frmMain::copy()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, copied);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("what was there before"));
+    Type_Into(box("txtForward"), text);
+
+    QTest::mouseClick(control<QPushButton>("cmdCopy"), Qt::LeftButton);
+
+    QCOMPARE(clipboard->text(), copied ? text : QStringLiteral("what was there before"));
+    const std::vector<RecordedMessage> refusal = {
+        {std::string(qbc::Nothing_To_Copy_Prompt), qbc::MessageIcon::Critical,
+         std::string(qbc::Error_Title)}};
+    QVERIFY(m_desktop->messages == (copied ? std::vector<RecordedMessage>{} : refusal));
+    // Copy neither calculates nor touches a control.
+    QCOMPARE(box("txtForward")->text(), text);
+    QCOMPARE(Rows_Shown(), QStringLiteral("[ ]0 [ ]0 [ ]0 [ ]0"));
+}
+
+void tst_frmMain::endsTheProgram_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("way");
+
+    QTest::newRow("Esc") << "chkMinutes" << "Esc";
+    QTest::newRow("Esc in txtForward") << "txtForward" << "Esc";
+    QTest::newRow("Esc on the closed preset list") << "lstPresets" << "Esc";
+    QTest::newRow("Alt+C") << "chkMinutes" << "Alt+C";
+    QTest::newRow("Alt+C in txtForward") << "txtForward" << "Alt+C";
+    QTest::newRow("cmdClose") << "chkMinutes" << "cmdClose";
+    QTest::newRow("close box or Alt+F4") << "chkMinutes" << "close";
+}
+
+void tst_frmMain::endsTheProgram()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, way);
+    control<QWidget>(qPrintable(focus))->setFocus();
+
+    if (way == "Esc")
+        QTest::keyClick(m_main->windowHandle(), Qt::Key_Escape);
+    else if (way == "Alt+C")
+        QTest::keyClick(m_main->windowHandle(), Qt::Key_C, Qt::AltModifier);
+    else if (way == "cmdClose")
+        QTest::mouseClick(control<QPushButton>("cmdClose"), Qt::LeftButton);
+    else
+        m_main->windowHandle()->close(); // the window system's own close
+
+    QTRY_COMPARE(m_desktop->end_program_calls, 1);
+    QVERIFY(m_desktop->messages.empty());
+    QCOMPARE(box("txtForward")->text(), QStringLiteral("0"));
+}
+
+void tst_frmMain::tabOrder_data()
+{
+    QTest::addColumn<QStringList>("ticks");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("every row off: disabled boxes are skipped")
+        << QStringList{} << QStringList{"chkMinutes", "chkHours",  "chkDays",    "chkWeeks",
+                                        "txtForward", "cmdCopy",   "lstPresets", "cmdAbout",
+                                        "cmdClose",   "cmdForward", "cmdReverse"};
+    QTest::newRow("Hours and Weeks ticked")
+        << QStringList{"chkHours", "chkWeeks"}
+        << QStringList{"chkMinutes", "chkHours", "txtHours",   "chkDays",    "chkWeeks",
+                       "txtWeeks",   "txtForward", "cmdCopy",  "lstPresets", "cmdAbout",
+                       "cmdClose",   "cmdForward", "cmdReverse"};
+}
+
+void tst_frmMain::tabOrder()
+{
+    QFETCH(QStringList, ticks);
+    QFETCH(QStringList, order);
+    for (const QString& tick : ticks)
+        Tick(qPrintable(tick));
+    control<QWidget>("chkMinutes")->setFocus();
+
+    QStringList visited = {QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QTest::keyClick(m_main->windowHandle(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    // Round the cycle and back to the start.
+    QCOMPARE(visited, order + QStringList{order.first()});
+}
+
+void tst_frmMain::accessibleNames()
+{
+    for (QWidget* widget : m_main->findChildren<QWidget*>()) {
+        if (widget->objectName().size() > 3 && widget->objectName().at(3).isUpper())
+            QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+    }
+    // A box is named after its row; txtForward after its frame.
+    const std::pair<const char*, QString> named[] = {
+        {"txtMinutes", "Minutes"}, {"txtHours", "Hours"},  {"txtDays", "Days"},
+        {"txtWeeks", "Weeks"},     {"txtForward", "Minutes for Quelvane Server"},
+        {"cmdCopy", "Copy"},       {"lstPresets", "Presets"}};
+    for (const auto& [name, accessible] : named)
+        QCOMPARE(control<QWidget>(name)->accessibleName(), accessible);
+}
+
+QBC_GUI_TEST_MAIN(tst_frmMain)
+#include "tst_frmMain.moc"
