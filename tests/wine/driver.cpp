@@ -1,0 +1,818 @@
+// Drives the real Windows program the way a user would: it starts the .exe,
+// posts clicks, characters and keys to its controls and reads back texts,
+// check states, enabled flags, the clipboard and the message boxes.
+// Usage: qbc-wine-tests PROGRAM.exe
+#include "core/Messages.h"
+#include "forms/win32/ControlIds.h"
+#include "shell/Identity.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace qbc::win32;
+
+namespace {
+
+int passed = 0;
+int failed = 0;
+std::string current_case;
+
+void Check(bool ok, const std::string& what, const std::string& detail = {})
+{
+    if (ok) {
+        ++passed;
+        return;
+    }
+    ++failed;
+    std::printf("FAIL %s: %s%s%s\n", current_case.c_str(), what.c_str(), detail.empty() ? "" : ": ",
+                detail.c_str());
+    std::fflush(stdout);
+}
+
+void Check_Equal(const std::string& actual, const std::string& expected, const std::string& what)
+{
+    Check(actual == expected, what, "got \"" + actual + "\", want \"" + expected + "\"");
+}
+
+std::wstring Widen(const std::string& text)
+{
+    return std::wstring(text.begin(), text.end()); // the tests type ASCII only
+}
+
+std::string Text_Of(HWND window)
+{
+    wchar_t buffer[512] = {};
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
+                        2000, &length);
+    std::string text;
+    for (const wchar_t* c = buffer; *c; ++c)
+        text += static_cast<char>(*c);
+    return text;
+}
+
+std::string Class_Of(HWND window)
+{
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+bool Wait_For(const std::function<bool()>& condition, DWORD timeout_ms = 3000)
+{
+    for (DWORD waited = 0; waited < timeout_ms; waited += 10) {
+        if (condition())
+            return true;
+        Sleep(10);
+    }
+    return condition();
+}
+
+BOOL CALLBACK Collect_Window(HWND window, LPARAM list)
+{
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
+// The visible dialogs of a process: its windows and message boxes.
+std::vector<HWND> Dialogs_Of(DWORD process_id)
+{
+    std::vector<HWND> all;
+    EnumWindows(Collect_Window, reinterpret_cast<LPARAM>(&all));
+    std::vector<HWND> dialogs;
+    for (HWND window : all) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(window, &pid);
+        if (pid == process_id && IsWindowVisible(window) && Class_Of(window) == "#32770")
+            dialogs.push_back(window);
+    }
+    return dialogs;
+}
+
+// A message box the program shows: found, read and dismissed from outside.
+struct Box {
+    HWND window;
+    std::string title;
+    std::string text;
+    std::string icon; // "exclamation", "critical" or what the pixels looked like
+};
+
+class Program {
+public:
+    explicit Program(const std::wstring& exe)
+    {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        std::wstring command = L"\"" + exe + L"\"";
+        m_started = CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   nullptr, &startup, &m_process);
+        if (!m_started)
+            return;
+        WaitForInputIdle(m_process.hProcess, 10000);
+        Wait_For([&] { return (main = Find_Window("Quelvane Ban Calculator - Version")) != nullptr; },
+                 10000);
+    }
+    ~Program()
+    {
+        if (m_started) {
+            if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT)
+                TerminateProcess(m_process.hProcess, 1);
+            CloseHandle(m_process.hThread);
+            CloseHandle(m_process.hProcess);
+        }
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    bool running() const { return main != nullptr; }
+
+    // Top-level dialogs of the program whose caption starts with the prefix.
+    HWND Find_Window(const std::string& prefix) const
+    {
+        for (HWND window : Dialogs_Of(m_process.dwProcessId)) {
+            if (Text_Of(window).rfind(prefix, 0) == 0)
+                return window;
+        }
+        return nullptr;
+    }
+
+    // Lets the program handle everything posted so far: a sent message is
+    // handled at the next GetMessage, after the posted message in hand and
+    // the characters it translates into.
+    void Settle() const
+    {
+        for (int round = 0; round < 4; ++round) {
+            DWORD_PTR ignored;
+            SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &ignored);
+            Sleep(15);
+        }
+    }
+
+    HWND Item(int id, HWND window = nullptr) const { return GetDlgItem(window ? window : main, id); }
+    std::string Text(int id, HWND window = nullptr) const { return Text_Of(Item(id, window)); }
+    bool Checked(int id) const
+    {
+        return SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+    bool Enabled(int id) const { return IsWindowEnabled(Item(id)) != FALSE; }
+
+    void Click(int id, HWND window = nullptr) const
+    {
+        PostMessageW(Item(id, window), BM_CLICK, 0, 0);
+        Settle();
+    }
+    // Selects the box's text and types over it, as a user replacing it does.
+    void Type(int id, const std::string& text) const
+    {
+        HWND edit = Item(id);
+        PostMessageW(edit, EM_SETSEL, 0, -1);
+        if (text.empty())
+            PostMessageW(edit, WM_KEYDOWN, VK_DELETE, 0);
+        for (char c : text)
+            PostMessageW(edit, WM_CHAR, static_cast<WPARAM>(c), 1);
+        Settle();
+    }
+    void Key(HWND target, UINT virtual_key) const
+    {
+        const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(virtual_key, MAPVK_VK_TO_VSC)) << 16;
+        PostMessageW(target, WM_KEYDOWN, virtual_key, scan | 1);
+        PostMessageW(target, WM_KEYUP, virtual_key, scan | 1 | (3u << 30));
+        Settle();
+    }
+    // Alt with a letter, as the system reports it to the focused window.
+    void Alt(HWND target, char letter) const
+    {
+        PostMessageW(target, WM_SYSCHAR, static_cast<WPARAM>(letter), 1 | (1 << 29));
+        Settle();
+    }
+    HWND Focus() const
+    {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(m_process.dwThreadId, &info);
+        return info.hwndFocus;
+    }
+    HWND Active() const
+    {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(m_process.dwThreadId, &info);
+        return info.hwndActive;
+    }
+
+    std::optional<Box> Message_Box() const;
+    // Presses OK on the box.
+    void Dismiss(const Box& box) const
+    {
+        HWND ok = FindWindowExW(box.window, nullptr, L"Button", nullptr);
+        PostMessageW(ok, BM_CLICK, 0, 0);
+        Wait_For([&] { return !IsWindow(box.window); });
+        Settle();
+    }
+    // Expects no box now.
+    bool No_Box() const { return !Message_Box_Now(); }
+
+    bool Ended(DWORD timeout_ms = 5000) const
+    {
+        return WaitForSingleObject(m_process.hProcess, timeout_ms) == WAIT_OBJECT_0;
+    }
+    DWORD Exit_Code() const
+    {
+        DWORD code = 0;
+        GetExitCodeProcess(m_process.hProcess, &code);
+        return code;
+    }
+
+    HWND main = nullptr;
+
+private:
+    std::optional<Box> Message_Box_Now() const;
+
+    PROCESS_INFORMATION m_process{};
+    bool m_started = false;
+};
+
+// Counts pixels of the screen inside the window that match the test.
+int Count_Pixels(HWND window, const std::function<bool(int, int, int)>& test)
+{
+    RECT box;
+    GetWindowRect(window, &box);
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
+    GdiFlush();
+    int count = 0;
+    const auto* pixel = static_cast<const unsigned char*>(bits);
+    for (int i = 0; i < width * height; ++i, pixel += 4) {
+        if (test(pixel[2], pixel[1], pixel[0]))
+            ++count;
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return count;
+}
+
+bool Reddish(int r, int g, int b)
+{
+    return r > 160 && g < 90 && b < 90;
+}
+bool Yellowish(int r, int g, int b)
+{
+    return r > 180 && g > 150 && b < 110;
+}
+bool Bluish(int r, int g, int b)
+{
+    return b > 160 && r < 90 && g < 90;
+}
+
+std::optional<Box> Program::Message_Box_Now() const
+{
+    HWND found = nullptr;
+    for (HWND window : Dialogs_Of(m_process.dwProcessId)) {
+        const std::string title = Text_Of(window);
+        if (title.rfind("Quelvane", 0) != 0 && title.rfind("About", 0) != 0)
+            found = window;
+    }
+    if (!found)
+        return std::nullopt;
+    Box box{found, Text_Of(found), {}, {}};
+    HWND icon = nullptr;
+    for (HWND child = GetWindow(found, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (Class_Of(child) != "Static")
+            continue;
+        if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+            icon = child;
+        else if (box.text.empty())
+            box.text = Text_Of(child);
+    }
+    if (icon) {
+        RedrawWindow(found, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Sleep(100);
+        const int red = Count_Pixels(icon, Reddish);
+        const int yellow = Count_Pixels(icon, Yellowish);
+        box.icon = red > 40 && red > yellow ? "critical"
+                   : yellow > 40            ? "exclamation"
+                                            : "unknown (red " + std::to_string(red) + ", yellow "
+                                       + std::to_string(yellow) + ")";
+    }
+    return box;
+}
+
+std::optional<Box> Program::Message_Box() const
+{
+    std::optional<Box> box;
+    Wait_For([&] { return (box = Message_Box_Now()).has_value(); });
+    return box;
+}
+
+const std::string Idiot_Text = "Idiot detected!\r\n\r\nTry entering something worth calculating, loser.";
+
+void Check_Box(const Program& app, const std::string& title, const std::string& text,
+               const std::string& icon, const std::string& what)
+{
+    const std::optional<Box> box = app.Message_Box();
+    Check(box.has_value(), what + ": a message box");
+    if (!box)
+        return;
+    Check_Equal(box->title, title, what + ": box title");
+    // Static controls may show CR LF as it is or drop the CRs.
+    std::string expected = text;
+    if (box->text.find('\r') == std::string::npos) {
+        for (std::size_t at; (at = expected.find('\r')) != std::string::npos;)
+            expected.erase(at, 1);
+    }
+    Check_Equal(box->text, expected, what + ": box text");
+    Check_Equal(box->icon, icon, what + ": box icon");
+    Check(!IsWindowEnabled(app.main), what + ": main window disabled while the box is up");
+    app.Dismiss(*box);
+}
+
+struct Row {
+    int check, edit;
+};
+constexpr Row Rows[] = {{chkMinutes, txtMinutes}, {chkHours, txtHours}, {chkDays, txtDays}, {chkWeeks, txtWeeks}};
+
+// Unit rows as "checked text" per row: Minutes, Hours, Days, Weeks; "-" for
+// unchecked with its text.
+struct RowsShown {
+    bool checked[4];
+    const char* text[4];
+};
+
+void Check_Rows(const Program& app, const RowsShown& want, const std::string& what)
+{
+    static const char* names[] = {"Minutes", "Hours", "Days", "Weeks"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string row = what + ": " + names[i];
+        Check(app.Checked(Rows[i].check) == want.checked[i], row + " checked",
+              app.Checked(Rows[i].check) ? "checked" : "unchecked");
+        Check(app.Enabled(Rows[i].edit) == want.checked[i], row + " box enabled with its check");
+        Check_Equal(app.Text(Rows[i].edit), want.text[i], row + " text");
+    }
+}
+
+void Set_Checked(const Program& app, int check, bool on)
+{
+    if (app.Checked(check) != on)
+        app.Click(check);
+}
+
+void Pick_First_Preset(const Program& app)
+{
+    HWND list = app.Item(lstPresets);
+    app.Key(list, VK_HOME);
+}
+
+void Test_Start_Up(const std::wstring& exe)
+{
+    current_case = "start-up";
+    Program app(exe);
+    Check(app.running(), "the main window appears");
+    if (!app.running())
+        return;
+    Check_Equal(Text_Of(app.main), "Quelvane Ban Calculator - Version 1.0.7", "caption");
+    Check_Equal(app.Text(lstPresets), "Disable Presets", "preset shown");
+    Check_Equal(app.Text(txtForward), "0", "txtForward");
+    Check(app.Enabled(txtForward), "txtForward enabled");
+    Check_Rows(app, {{false, false, false, false}, {"0", "0", "0", "0"}}, "rows");
+    Check(app.Focus() == app.Item(chkMinutes), "focus starts on chkMinutes");
+
+    RECT client;
+    GetClientRect(app.main, &client);
+    Check(client.right == 449 && client.bottom == 311, "client area 449 x 311 at 96 dpi",
+          std::to_string(client.right) + " x " + std::to_string(client.bottom));
+    const LONG style = GetWindowLongW(app.main, GWL_STYLE);
+    Check((style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX) && !(style & WS_THICKFRAME),
+          "fixed border, minimise box, no maximise box");
+    RECT copy;
+    GetWindowRect(app.Item(cmdCopy), &copy);
+    MapWindowPoints(nullptr, app.main, reinterpret_cast<POINT*>(&copy), 2);
+    Check(copy.left == 376 && copy.top == 32 && copy.right - copy.left == 49,
+          "cmdCopy at 5640, 480 twips, 735 wide");
+
+    // Tab goes through the rows' check boxes (their boxes are disabled) on to txtForward.
+    std::vector<HWND> order;
+    for (int i = 0; i < 5; ++i) {
+        app.Key(app.Focus(), VK_TAB);
+        order.push_back(app.Focus());
+    }
+    const std::vector<HWND> expected = {app.Item(chkHours), app.Item(chkDays), app.Item(chkWeeks),
+                                        app.Item(txtForward), app.Item(cmdCopy)};
+    Check(order == expected, "Tab order skips the disabled boxes");
+
+    // Ticking enables the box; unticking disables it and keeps its text.
+    app.Click(chkHours);
+    Check(app.Enabled(txtHours), "ticking Hours enables txtHours");
+    app.Type(txtHours, "7");
+    app.Click(chkHours);
+    Check(!app.Enabled(txtHours), "unticking Hours disables txtHours");
+    Check_Equal(app.Text(txtHours), "7", "unticking keeps the text");
+}
+
+struct ForwardCase {
+    const char* name;
+    const char* texts[4]; // nullptr: the row stays unchecked
+    const char* how;      // "enter" in the last ticked box, "button" or "alt"
+    const char* expected; // txtForward afterwards
+    bool warning;
+};
+
+void Test_Forward(const Program& app)
+{
+    const ForwardCase cases[] = {
+        {"hours 1.5", {nullptr, "1.5", nullptr, nullptr}, "enter", "90", false},
+        {"minutes and hours", {"30", "1.5", nullptr, nullptr}, "button", "120", false},
+        {"weeks and days", {nullptr, nullptr, "2", "1"}, "alt", "12960", false},
+        {"halves to even", {"2.5", nullptr, nullptr, nullptr}, "enter", "2", false},
+        {"largest week count", {nullptr, nullptr, nullptr, "213000"}, "enter", "2147040000", false},
+        {"overflow stops silently", {nullptr, nullptr, nullptr, "213100"}, "enter", "77", false},
+        {"sum overflows silently", {nullptr, "10000", "1", "213000"}, "button", "77", false},
+        {"nothing ticked", {nullptr, nullptr, nullptr, nullptr}, "button", "77", true},
+        {"negative total", {"-5", nullptr, nullptr, nullptr}, "enter", "77", true},
+        {"letters only", {nullptr, "abc", nullptr, nullptr}, "enter", "77", true},
+    };
+    for (const ForwardCase& c : cases) {
+        current_case = std::string("forward, ") + c.name;
+        Pick_First_Preset(app);
+        app.Type(txtForward, "77");
+        int last = txtForward;
+        for (int i = 0; i < 4; ++i) {
+            Set_Checked(app, Rows[i].check, c.texts[i] != nullptr);
+            if (c.texts[i]) {
+                app.Type(Rows[i].edit, c.texts[i]);
+                last = Rows[i].edit;
+            }
+        }
+        const std::string how = c.how;
+        if (how == "enter")
+            app.Key(app.Item(last), VK_RETURN);
+        else if (how == "button")
+            app.Click(cmdForward);
+        else
+            app.Alt(app.Item(last), 'f');
+        if (c.warning)
+            Check_Box(app, "Warning", Idiot_Text, "exclamation", "warning");
+        else
+            Check(app.No_Box(), "no message box");
+        Check_Equal(app.Text(txtForward), c.expected, "txtForward");
+        // The forward calculation never touches the rows.
+        for (int i = 0; i < 4; ++i)
+            Check(app.Checked(Rows[i].check) == (c.texts[i] != nullptr), "rows left as they were");
+    }
+}
+
+struct ReverseCase {
+    const char* name;
+    const char* minutes;
+    const char* how; // "enter", "button" or "alt"
+    RowsShown rows;
+    bool warning;
+};
+
+void Test_Reverse(const Program& app)
+{
+    const ReverseCase cases[] = {
+        {"100", "100", "enter", {{true, true, false, false}, {"40", "1", "0", "0"}}, false},
+        {"6000", "6000", "button", {{false, true, true, false}, {"0", "4", "4", "0"}}, false},
+        {"largest", "2147483647", "alt", {{true, true, false, true}, {"7", "2", "0", "213044"}}, false},
+        {"90.5 rounds to 90", "90.5", "enter", {{true, true, false, false}, {"30", "1", "0", "0"}}, false},
+        {"zero", "0", "enter", {{false, false, false, false}, {"0", "0", "0", "0"}}, true},
+        {"letters", "abc", "button", {{false, false, false, false}, {"0", "0", "0", "0"}}, true},
+    };
+    for (const ReverseCase& c : cases) {
+        current_case = std::string("reverse, ") + c.name;
+        Pick_First_Preset(app);
+        // Something in every row, so a row the calculation misses shows.
+        for (const Row& row : Rows) {
+            Set_Checked(app, row.check, true);
+            app.Type(row.edit, "9");
+        }
+        app.Type(txtForward, c.minutes);
+        const std::string how = c.how;
+        if (how == "enter")
+            app.Key(app.Item(txtForward), VK_RETURN);
+        else if (how == "button")
+            app.Click(cmdReverse);
+        else
+            app.Alt(app.Item(txtForward), 'r');
+        if (c.warning)
+            Check_Box(app, "Warning", Idiot_Text, "exclamation", "warning");
+        else
+            Check(app.No_Box(), "no message box");
+        Check_Rows(app, c.rows, "rows");
+        Check_Equal(app.Text(txtForward), c.minutes, "txtForward kept as typed");
+    }
+
+    current_case = "reverse, beyond the whole-number range";
+    Pick_First_Preset(app);
+    app.Click(chkDays);
+    app.Type(txtDays, "3");
+    app.Type(txtForward, "3000000000");
+    app.Key(app.Item(txtForward), VK_RETURN);
+    Check(app.No_Box(), "no message box");
+    Check_Rows(app, {{false, false, true, false}, {"0", "0", "3", "0"}}, "rows unchanged");
+}
+
+void Test_Presets(const Program& app)
+{
+    current_case = "presets";
+    HWND list = app.Item(lstPresets);
+    Pick_First_Preset(app);
+    app.Key(list, VK_END);
+    Check_Equal(app.Text(lstPresets), "4 Weeks", "End picks the last entry");
+    Check_Equal(app.Text(txtForward), "40320", "txtForward");
+    Check_Rows(app, {{false, false, false, true}, {"0", "0", "0", "4"}}, "4 Weeks");
+
+    app.Key(list, VK_UP);
+    app.Key(list, VK_UP);
+    app.Key(list, VK_UP);
+    Check_Equal(app.Text(lstPresets), "1 Week", "Up three times");
+    Check_Equal(app.Text(txtForward), "10080", "txtForward");
+    Check_Rows(app, {{false, false, false, true}, {"0", "0", "0", "1"}}, "1 Week");
+
+    // Picking the entry already shown applies it again.
+    app.Type(txtForward, "5");
+    app.Click(chkMinutes);
+    app.Key(list, VK_F4);
+    Check(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) != 0, "F4 drops the list");
+    app.Key(list, VK_RETURN);
+    Check(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) == 0, "Enter closes the list");
+    Check_Equal(app.Text(txtForward), "10080", "the same entry picked again");
+    Check_Rows(app, {{false, false, false, true}, {"0", "0", "0", "1"}}, "1 Week again");
+
+    // "Disable Presets" resets the rows without a warning.
+    Pick_First_Preset(app);
+    Check(app.No_Box(), "Disable Presets: no warning");
+    Check_Equal(app.Text(txtForward), "0", "Disable Presets: txtForward");
+    Check_Rows(app, {{false, false, false, false}, {"0", "0", "0", "0"}}, "Disable Presets");
+}
+
+void Put_On_Clipboard(const std::string& text)
+{
+    if (!OpenClipboard(nullptr))
+        return;
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    CopyMemory(GlobalLock(memory), text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_TEXT, memory);
+    CloseClipboard();
+}
+
+std::string Clipboard_Text()
+{
+    std::string text;
+    if (!OpenClipboard(nullptr))
+        return "(clipboard busy)";
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        text = static_cast<const char*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+void Test_Copy(const Program& app)
+{
+    struct CopyCase {
+        const char* text;
+        bool copied;
+    };
+    const CopyCase cases[] = {
+        {"90", true}, {"1.5", true}, {"0", false}, {"", false}, {"abc", false}, {"0.5", false},
+    };
+    for (const CopyCase& c : cases) {
+        current_case = std::string("copy \"") + c.text + "\"";
+        Put_On_Clipboard("before");
+        app.Type(txtForward, c.text);
+        app.Alt(app.Item(txtForward), 'o');
+        if (!c.copied)
+            Check_Box(app, "Error", "Nothing to copy!", "critical", "refusal");
+        else
+            Check(app.No_Box(), "no message box");
+        Check_Equal(Clipboard_Text(), c.copied ? c.text : "before", "clipboard");
+        Check_Equal(app.Text(txtForward), c.text, "txtForward unchanged");
+    }
+}
+
+HWND Open_About(const Program& app)
+{
+    app.Click(cmdAbout);
+    HWND about = nullptr;
+    Wait_For([&] { return (about = app.Find_Window("About ")) != nullptr; });
+    app.Settle();
+    return about;
+}
+
+void Test_About(const Program& app)
+{
+    current_case = "About";
+    HWND about = Open_About(app);
+    Check(about != nullptr, "the About window appears");
+    if (!about)
+        return;
+    Check_Equal(Text_Of(about), "About Quelvane Ban Calculator Version 1.0.7", "caption");
+    Check(!IsWindowEnabled(app.main), "main window disabled");
+    Check(app.Focus() == app.Item(imgLogo, about), "focus on the logo");
+    RECT client;
+    GetClientRect(about, &client);
+    Check(client.right == 402 && client.bottom == 145, "client area 402 x 145 at 96 dpi",
+          std::to_string(client.right) + " x " + std::to_string(client.bottom));
+    const LONG style = GetWindowLongW(about, GWL_STYLE);
+    Check(!(style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX) && !(style & WS_THICKFRAME),
+          "fixed border, no minimise or maximise box");
+    Check_Equal(app.Text(urlPellowinHome, about), std::string(qbc::Pellowin_Home_Url), "first link");
+    Check_Equal(app.Text(urlTindrel, about), std::string(qbc::Tindrel_Url), "second link");
+    Check_Equal(app.Text(lblBy, about), "Program by Jastel Pellowin.", "credit line");
+
+    current_case = "About, update notice";
+    app.Click(cmdUpdate, about);
+    const std::optional<Box> box = app.Message_Box();
+    Check(box && box->title == "Warning" && box->text == std::string(qbc::Not_Implemented_Prompt)
+              && box->icon == "exclamation",
+          "the notice", box ? box->title + " / " + box->text + " / " + box->icon : "no box");
+    Check(!IsWindowEnabled(about), "About disabled while the notice is up");
+    if (box)
+        app.Dismiss(*box);
+    Check(IsWindow(about) && IsWindowEnabled(about), "About still open afterwards");
+    Check(!IsWindowEnabled(app.main), "main window still disabled");
+
+    current_case = "About, link pressed";
+    HWND link = app.Item(urlTindrel, about);
+    Check(Count_Pixels(link, Bluish) > 20, "link blue");
+    PostMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    app.Settle();
+    Sleep(100);
+    Check(Count_Pixels(link, Reddish) > 20, "link red while pressed");
+    Check(Count_Pixels(link, Bluish) == 0, "no blue left while pressed");
+    // Released away from the label: no click, so no browser starts.
+    PostMessageW(link, WM_LBUTTONUP, 0, MAKELPARAM(-50, -50));
+    app.Settle();
+    Sleep(100);
+    Check(Count_Pixels(link, Bluish) > 20, "link blue again after release");
+
+    struct CloseCase {
+        const char* name;
+        std::function<void(HWND)> close;
+    };
+    const CloseCase ways[] = {
+        {"Close button", [&](HWND w) { app.Click(cmdAboutClose, w); }},
+        {"Enter", [&](HWND) { app.Key(app.Focus(), VK_RETURN); }},
+        {"Esc", [&](HWND) { app.Key(app.Focus(), VK_ESCAPE); }},
+        {"Alt+C", [&](HWND) { app.Alt(app.Focus(), 'c'); }},
+        {"close box", [&](HWND w) {
+             PostMessageW(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+             app.Settle();
+         }},
+    };
+    for (const CloseCase& way : ways) {
+        current_case = std::string("About closed by ") + way.name;
+        if (!IsWindow(about))
+            about = Open_About(app);
+        Check(about != nullptr && !IsWindowEnabled(app.main), "About open, main disabled");
+        way.close(about);
+        Check(Wait_For([&] { return !IsWindow(about); }), "About gone");
+        Check(Wait_For([&] { return IsWindowEnabled(app.main) != FALSE; }), "main window enabled");
+        Check(app.Active() == app.main, "main window active");
+        Check(app.Focus() != nullptr && IsChild(app.main, app.Focus()), "focus inside the main window");
+        Check(IsWindow(app.main), "program still running");
+        about = nullptr;
+    }
+
+    current_case = "About opened again";
+    about = Open_About(app);
+    Check_Equal(about ? Text_Of(about) : "", "About Quelvane Ban Calculator Version 1.0.7", "caption");
+    if (about)
+        app.Click(cmdAboutClose, about);
+}
+
+void Test_Ending(const std::wstring& exe)
+{
+    struct EndCase {
+        const char* name;
+        std::function<void(const Program&)> end;
+    };
+    const EndCase ways[] = {
+        {"Esc", [](const Program& app) { app.Key(app.Focus(), VK_ESCAPE); }},
+        {"Alt+C", [](const Program& app) { app.Alt(app.Focus(), 'c'); }},
+        {"Close button", [](const Program& app) { app.Click(cmdClose); }},
+        {"close box", [](const Program& app) { PostMessageW(app.main, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        // The disabled main window takes no input, but the window system
+        // (End task, shutdown) can still close it.
+        {"the window system with About open",
+         [](const Program& app) {
+             Open_About(app);
+             PostMessageW(app.main, WM_CLOSE, 0, 0);
+         }},
+    };
+    for (const EndCase& way : ways) {
+        current_case = std::string("ended by ") + way.name;
+        Program app(exe);
+        Check(app.running(), "started");
+        if (!app.running())
+            continue;
+        way.end(app);
+        Check(app.Ended(), "the program ends");
+        Check(app.Exit_Code() == 0, "exit code 0", std::to_string(app.Exit_Code()));
+    }
+}
+
+void Test_File(const std::wstring& exe)
+{
+    current_case = "version resource";
+    DWORD ignored = 0;
+    std::vector<char> data(GetFileVersionInfoSizeW(exe.c_str(), &ignored));
+    Check(!data.empty() && GetFileVersionInfoW(exe.c_str(), 0, static_cast<DWORD>(data.size()), data.data()),
+          "present");
+    if (data.empty())
+        return;
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT size = 0;
+    VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &size);
+    Check(fixed && fixed->dwFileVersionMS == 0x00010000 && fixed->dwFileVersionLS == 0x00000007
+              && fixed->dwProductVersionMS == 0x00010000 && fixed->dwProductVersionLS == 0x00000007,
+          "file and product version 1.0.0.7");
+    const auto string_value = [&](const std::string& key) {
+        wchar_t* value = nullptr;
+        UINT length = 0;
+        const std::wstring path = L"\\StringFileInfo\\040904b0\\" + Widen(key);
+        if (!VerQueryValueW(data.data(), path.c_str(), reinterpret_cast<void**>(&value), &length))
+            return std::string("(missing)");
+        std::string text;
+        for (; value && *value; ++value)
+            text += static_cast<char>(*value);
+        return text;
+    };
+    Check_Equal(string_value("FileVersion"), "1.00.0007", "FileVersion");
+    Check_Equal(string_value("ProductVersion"), "1.00.0007", "ProductVersion");
+    Check_Equal(string_value("ProductName"), std::string(qbc::App_Title), "ProductName");
+    for (const char* key : {"FileDescription", "CompanyName", "InternalName", "OriginalFilename", "LegalCopyright"})
+        Check(string_value(key) != "(missing)" && !string_value(key).empty(), std::string(key) + " present");
+
+    current_case = "manifest";
+    HMODULE file = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HRSRC found = file ? FindResourceW(file, MAKEINTRESOURCEW(1), RT_MANIFEST) : nullptr;
+    Check(found != nullptr, "present");
+    if (found) {
+        const char* text = static_cast<const char*>(LockResource(LoadResource(file, found)));
+        const std::string manifest(text, SizeofResource(file, found));
+        Check(manifest.find("Microsoft.Windows.Common-Controls") != std::string::npos
+                  && manifest.find("version=\"6.0.0.0\"") != std::string::npos,
+              "Common Controls 6");
+        Check(manifest.find("<dpiAware") != std::string::npos, "DPI awareness declared");
+    }
+    current_case = "icons";
+    Check(file && FindResourceW(file, MAKEINTRESOURCEW(1), RT_GROUP_ICON), "program icon");
+    Check(file && FindResourceW(file, MAKEINTRESOURCEW(2), RT_GROUP_ICON), "About icon");
+    Check(file && FindResourceW(file, MAKEINTRESOURCEW(100), RT_BITMAP), "About logo");
+    if (file)
+        FreeLibrary(file);
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc != 2) {
+        std::printf("usage: qbc-wine-tests PROGRAM.exe\n");
+        return 2;
+    }
+    const std::wstring exe = argv[1];
+
+    Test_File(exe);
+    Test_Start_Up(exe);
+    {
+        Program app(exe);
+        current_case = "main window";
+        Check(app.running(), "started");
+        if (app.running()) {
+            Test_Forward(app);
+            Test_Reverse(app);
+            Test_Presets(app);
+            Test_Copy(app);
+            Test_About(app);
+        }
+    }
+    Test_Ending(exe);
+
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}
