@@ -48,6 +48,14 @@ QFont Trebuchet_Bold()
     return Font_From({"Trebuchet MS", "DejaVu Sans"}, Trebuchet_Pixels, true);
 }
 
+QIcon App_Icon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 int Char_Code(const QKeyEvent& event)
 {
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)

@@ -1,7 +1,8 @@
-// Twips, fonts and key codes: what the two Qt windows share.
+// Twips, fonts, the icon and key codes: what the two Qt windows share.
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QRect>
 
 class QKeyEvent;
@@ -29,6 +30,9 @@ QFont Window_Font();
 QFont Ms_Sans_Serif_Bold();
 // Trebuchet MS 11.25 pt bold, or the closest installed stand-in.
 QFont Trebuchet_Bold();
+
+// The application icon in every size it is drawn in.
+QIcon App_Icon();
 
 // The character code a key press types: 13 for Return and keypad Enter,
 // otherwise the first character of its text, or 0 for keys that type none.

@@ -90,7 +90,7 @@ frmMain::frmMain(Desktop& desktop, NumFormat format, QWidget* parent)
     setWindowTitle(To_Q(App_Title));
     setFont(Window_Font());
     setFixedSize(From_Twips(6735), From_Twips(4665));
-    setWindowIcon(QApplication::windowIcon());
+    setWindowIcon(App_Icon());
     Build_Controls();
     Connect_Events();
     m_rows[0].check->setFocus();

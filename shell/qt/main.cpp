@@ -1,12 +1,12 @@
 // Start-up of the Linux program: the toolkit, the user's decimal separator,
 // then frmMain, centred, until End_Program leaves the event loop.
 #include "Version.h"
+#include "forms/qt/Layout.h"
 #include "forms/qt/frmMain.h"
 #include "shell/NativeDesktop.h"
 #include "shell/Identity.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLocale>
 #include <QScreen>
 #include <QStyle>
@@ -25,14 +25,6 @@ bool Has_Display()
             return true;
     }
     return false;
-}
-
-QIcon App_Icon()
-{
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size), QSize(size, size));
-    return icon;
 }
 
 } // namespace
@@ -57,7 +49,7 @@ int main(int argc, char* argv[])
     // applicationDisplayName() falls back to this name; setting it as well
     // would make X11 and Windows append it to every window caption.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.BanCalculator"));
-    QApplication::setWindowIcon(App_Icon());
+    QApplication::setWindowIcon(qbc::qt::App_Icon());
     // Only End_Program ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

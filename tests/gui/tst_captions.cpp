@@ -152,8 +152,7 @@ void tst_captions::wrappingLabelsTakeTwoLines()
     QVERIFY(label->wordWrap());
     const QFontMetrics metrics(label->font());
     const QRect text = metrics.boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
-    QVERIFY2(text.height() > metrics.lineSpacing() && text.height() <= 2 * metrics.lineSpacing(),
-             qPrintable(QString::number(text.height())));
+    QCOMPARE(qRound(double(text.height()) / metrics.height()), 2);
 }
 
 QBC_GUI_TEST_MAIN(tst_captions)

@@ -105,6 +105,8 @@ void tst_frmAbout::opensOverTheDisabledMainWindow()
     QCOMPARE(about->minimumSize(), about->maximumSize());
     QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
+    QCOMPARE(about->windowIcon().pixmap(32).size(), QSize(32, 32));
+
     auto* imgLogo = Find<QLabel>(*about, "imgLogo");
     QTRY_COMPARE(QApplication::focusWidget(), imgLogo);
     QCOMPARE(imgLogo->pixmap().size(), QSize(128, 128));

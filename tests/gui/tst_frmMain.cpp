@@ -33,6 +33,8 @@ private slots:
     void tickingARowEnablesItsBoxAndKeepsItsText();
     void calculates_data();
     void calculates();
+    void enterLeavesTheCaretWhereItWas_data();
+    void enterLeavesTheCaretWhereItWas();
     void presetPickedAgainAppliesAgain_data();
     void presetPickedAgainAppliesAgain();
     void escInTheOpenPresetListOnlyClosesIt();
@@ -168,6 +170,7 @@ void tst_frmMain::opensOnTheFirstPresetWithEveryRowOff()
     QCOMPARE(m_main->minimumSize(), m_main->maximumSize());
     QVERIFY(m_main->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(m_main->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_main->windowIcon().pixmap(32).size(), QSize(32, 32));
     QVERIFY(m_desktop->messages.empty());
 }
 
@@ -280,6 +283,35 @@ void tst_frmMain::calculates()
     const std::vector<RecordedMessage> expected_messages =
         warned ? std::vector{Idiot_Warning} : std::vector<RecordedMessage>{};
     QVERIFY(m_desktop->messages == expected_messages);
+}
+
+void tst_frmMain::enterLeavesTheCaretWhereItWas_data()
+{
+    QTest::addColumn<QString>("box_name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("forward");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("txtHours") << "txtHours" << "1.5" << "90" << "[ ]0 [x]1.5 [ ]0 [ ]0";
+    QTest::newRow("txtForward") << "txtForward" << "100" << "100" << "[x]40 [x]1 [ ]0 [ ]0";
+}
+
+void tst_frmMain::enterLeavesTheCaretWhereItWas()
+{
+    QFETCH(QString, box_name);
+    QFETCH(QString, text);
+    QFETCH(QString, forward);
+    QFETCH(QString, rows);
+    Tick("chkHours");
+    QLineEdit* typed = box(qPrintable(box_name));
+    Type_Into(typed, text);
+    QTest::keyClick(typed, Qt::Key_Home);
+    QTest::keyClick(typed, Qt::Key_Right);
+
+    QTest::keyClick(m_main->windowHandle(), Qt::Key_Return);
+
+    QCOMPARE(box("txtForward")->text(), forward);
+    QCOMPARE(Rows_Shown(), rows);
+    QCOMPARE(typed->cursorPosition(), 1);
 }
 
 void tst_frmMain::presetPickedAgainAppliesAgain_data()
