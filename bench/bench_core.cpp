@@ -19,13 +19,13 @@ using namespace qbc;
 namespace {
 
 struct SilentMessages final : Messages {
-    void Show_Message(std::string_view, MessageIcon, std::string_view) override {}
+    void Show_Message(std::string_view, MessageIcon, std::string_view) override { }
 };
 
 // Plain forms only, so that std::from_chars reads every one of them as well.
-constexpr std::array<std::string_view, 5> Texts = {"90", "1.5", "-40", "2147483647", "10080.25"};
-constexpr std::array<std::int32_t, 5> Longs = {0, 90, -40, 10080, 2147483647};
-constexpr std::array<double, 4> Reals = {90.0, 2.5, -123456.5, 2147483647.4};
+constexpr std::array<std::string_view, 5> Texts = { "90", "1.5", "-40", "2147483647", "10080.25" };
+constexpr std::array<std::int32_t, 5> Longs = { 0, 90, -40, 10080, 2147483647 };
+constexpr std::array<double, 4> Reals = { 90.0, 2.5, -123456.5, 2147483647.4 };
 
 const NumFormat Dot;
 
@@ -186,9 +186,9 @@ void Round_Trip_Floor(benchmark::State& state)
     };
     std::vector<Work> work;
     for (const std::int32_t n : Sample_Minutes()) {
-        const std::array<std::int32_t, 5> numbers = {
-            n % 10080 % 1440 % 60, n % 10080 % 1440 / 60, n % 10080 / 1440, n / 10080, n};
-        Work w{{}, numbers};
+        const std::array<std::int32_t, 5> numbers = { n % 10080 % 1440 % 60, n % 10080 % 1440 / 60,
+            n % 10080 / 1440, n / 10080, n };
+        Work w { {}, numbers };
         w.texts[0] = std::to_string(n);
         for (std::size_t k = 0; k < 4; ++k)
             w.texts[k + 1] = std::to_string(numbers[k]);

@@ -27,19 +27,20 @@ bool Wait_For_Map(xcb_connection_t* x, xcb_window_t root, Clock::time_point dead
     const int fd = xcb_get_file_descriptor(x);
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
-            const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY &&
-                                reinterpret_cast<xcb_map_notify_event_t*>(event)->event == root &&
-                                !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
+            const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY
+                && reinterpret_cast<xcb_map_notify_event_t*>(event)->event == root
+                && !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
             std::free(event);
             if (mapped)
                 return true;
         }
         if (xcb_connection_has_error(x))
             return false;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             return false;
-        pollfd p{fd, POLLIN, 0};
+        pollfd p { fd, POLLIN, 0 };
         poll(&p, 1, static_cast<int>(left.count()));
     }
 }
@@ -84,7 +85,7 @@ int main(int argc, char** argv)
 
     kill(child, SIGTERM);
     int status = 0;
-    rusage usage{};
+    rusage usage {};
     wait4(child, &status, 0, &usage);
     xcb_disconnect(x);
     if (!shown) {

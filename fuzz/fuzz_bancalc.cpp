@@ -11,11 +11,11 @@
 //   C<n>         the user ticks or unticks row n (0 Minutes .. 3 Weeks)
 //   T<n><text>   the user types text into row n, or into txtForward for n = 4
 // Any other first byte picks one of these by its value.
+#include "FuzzCheck.h"
 #include "core/BanCalc.h"
 #include "core/Messages.h"
 #include "core/NumConv.h"
 #include "core/Presets.h"
-#include "FuzzCheck.h"
 
 #include <array>
 #include <cmath>
@@ -34,7 +34,8 @@ constexpr std::size_t Max_Operations = 64;
 struct RecordedMessages final : Messages {
     void Show_Message(std::string_view prompt, MessageIcon icon, std::string_view title) override
     {
-        FUZZ_CHECK(prompt == "Idiot detected!\r\n\r\nTry entering something worth calculating, loser.");
+        FUZZ_CHECK(
+            prompt == "Idiot detected!\r\n\r\nTry entering something worth calculating, loser.");
         FUZZ_CHECK(icon == MessageIcon::Exclamation);
         FUZZ_CHECK(title == "Warning");
         ++count;
@@ -72,7 +73,7 @@ Shown Shown_Of(const BanState& s)
     Shown shown;
     for (std::size_t i = 0; i < 4; ++i) {
         const UnitRow& row = s.row(All_Units[i]);
-        shown.rows[i] = {row.checked(), row.text};
+        shown.rows[i] = { row.checked(), row.text };
     }
     shown.forward = s.txtForward;
     return shown;
@@ -99,12 +100,15 @@ std::optional<std::int64_t> Whole(double x)
     return static_cast<std::int64_t>(r);
 }
 
-bool Fits(std::int64_t n) { return n >= INT32_MIN && n <= INT32_MAX; }
+bool Fits(std::int64_t n)
+{
+    return n >= INT32_MIN && n <= INT32_MAX;
+}
 
 // One row read for the forward sum: 0 for text that is not a number, nothing
 // when the calculation must stop.
-std::optional<std::int64_t> Row_Minutes(const std::string& text, int factors,
-                                        const NumFormat& format)
+std::optional<std::int64_t> Row_Minutes(
+    const std::string& text, int factors, const NumFormat& format)
 {
     const Converted<double> entry = Text_To_Double(text, format);
     if (!entry.ok())
@@ -112,7 +116,7 @@ std::optional<std::int64_t> Row_Minutes(const std::string& text, int factors,
                                                         : std::nullopt;
     // Left to right, as the user's arithmetic: x * 7 * 24 * 60 for weeks.
     double x = entry.value();
-    const double factor_list[] = {7, 24, 60};
+    const double factor_list[] = { 7, 24, 60 };
     for (int i = 3 - factors; i < 3; ++i)
         x *= factor_list[i];
     return Whole(x);
@@ -120,8 +124,8 @@ std::optional<std::int64_t> Row_Minutes(const std::string& text, int factors,
 
 Expected Model_Forward(const Shown& before, const NumFormat& format)
 {
-    Expected e{before, 0, std::nullopt};
-    std::array<std::int64_t, 4> minutes{};
+    Expected e { before, 0, std::nullopt };
+    std::array<std::int64_t, 4> minutes {};
     for (int i = 0; i < 4; ++i) {
         const auto m = Row_Minutes(before.rows[i].text, i, format);
         if (!m)
@@ -140,7 +144,7 @@ Expected Model_Forward(const Shown& before, const NumFormat& format)
         e.shown.forward = std::to_string(total);
     else
         e.warnings = 1;
-    e.working = Working{minutes[0], minutes[1], minutes[2], minutes[3], total, 0};
+    e.working = Working { minutes[0], minutes[1], minutes[2], minutes[3], total, 0 };
     return e;
 }
 
@@ -152,7 +156,7 @@ void Show_Count(Row& row, std::int64_t count)
 
 Expected Model_Reverse(const Shown& before, const NumFormat& format)
 {
-    Expected e{before, 0, std::nullopt};
+    Expected e { before, 0, std::nullopt };
     std::int64_t n = 0;
     const Converted<double> entry = Text_To_Double(before.forward, format);
     if (entry.ok()) {
@@ -178,7 +182,7 @@ Expected Model_Reverse(const Shown& before, const NumFormat& format)
     Show_Count(e.shown.rows[2], sign * days);
     Show_Count(e.shown.rows[1], sign * hours);
     Show_Count(e.shown.rows[0], sign * rest);
-    e.working = Working{sign * rest, sign * hours, sign * days, sign * weeks, 0, n};
+    e.working = Working { sign * rest, sign * hours, sign * days, sign * weeks, 0, n };
     return e;
 }
 
@@ -188,10 +192,21 @@ struct Preset_Row {
 };
 
 constexpr Preset_Row Model_Presets[] = {
-    {"Disable Presets", 0}, {"15 Minutes", 15}, {"30 Minutes", 30}, {"1 Hour", 60},
-    {"2 Hours", 120},       {"3 Hours", 180},   {"4 Hours", 240},   {"12 Hours", 720},
-    {"1 Day", 1440},        {"2 Days", 2880},   {"3 Days", 4320},   {"1 Week", 10080},
-    {"2 Weeks", 20160},     {"3 Weeks", 30240}, {"4 Weeks", 40320},
+    { "Disable Presets", 0 },
+    { "15 Minutes", 15 },
+    { "30 Minutes", 30 },
+    { "1 Hour", 60 },
+    { "2 Hours", 120 },
+    { "3 Hours", 180 },
+    { "4 Hours", 240 },
+    { "12 Hours", 720 },
+    { "1 Day", 1440 },
+    { "2 Days", 2880 },
+    { "3 Days", 4320 },
+    { "1 Week", 10080 },
+    { "2 Weeks", 20160 },
+    { "3 Weeks", 30240 },
+    { "4 Weeks", 40320 },
 };
 
 Expected Model_Preset(const Shown& before, std::string_view label, const NumFormat& format)
@@ -207,11 +222,11 @@ Expected Model_Preset(const Shown& before, std::string_view label, const NumForm
     if (minutes.ok() && minutes.value() > 0)
         return Model_Reverse(picked, format);
     if (!minutes.ok() && minutes.error() == ConvError::Overflow)
-        return {before, 0, std::nullopt};
+        return { before, 0, std::nullopt };
     for (Row& row : picked.rows)
-        row = Row{};
+        row = Row {};
     // The working variables are not touched here; keep what they were.
-    return {picked, 0, std::nullopt};
+    return { picked, 0, std::nullopt };
 }
 
 void Check(const BanState& s, const Expected& e, int warnings)
@@ -252,9 +267,11 @@ std::size_t Digit(std::string_view field, std::size_t modulo)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto fields = Fields(std::string_view(reinterpret_cast<const char*>(data), size));
-    const auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string_view(); };
+    const auto field = [&](std::size_t i) {
+        return i < fields.size() ? fields[i] : std::string_view();
+    };
 
-    const NumFormat format{std::string(field(0))};
+    const NumFormat format { std::string(field(0)) };
     BanState state;
     for (std::size_t i = 0; i < 4 && 1 + i < fields.size(); ++i) {
         const std::string_view f = field(1 + i);
@@ -272,11 +289,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view argument = op.empty() ? op : op.substr(1);
         const Shown before = Shown_Of(state);
         const int warnings_before = messages.count;
-        Expected expected{before, 0, std::nullopt};
+        Expected expected { before, 0, std::nullopt };
 
         switch (kind == 'F' || kind == 'R' || kind == 'P' || kind == 'C' || kind == 'T'
-                    ? kind
-                    : "FRPCT"[static_cast<unsigned char>(kind) % 5]) {
+                ? kind
+                : "FRPCT"[static_cast<unsigned char>(kind) % 5]) {
         case 'F':
             expected = Model_Forward(before, format);
             Calculate_Forward(state, messages, format);

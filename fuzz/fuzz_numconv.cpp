@@ -4,8 +4,8 @@
 // decimal separator and the rest is the text; otherwise the separator is "."
 // and every byte is text. The first eight bytes also serve as a raw double
 // for Double_To_Long and as two whole numbers for Add_Long.
-#include "core/NumConv.h"
 #include "FuzzCheck.h"
+#include "core/NumConv.h"
 
 #include <cerrno>
 #include <cfloat>
@@ -21,7 +21,10 @@ using namespace qbc;
 
 namespace {
 
-bool Known_Error(ConvError e) { return Error_Number(e) == 13 || Error_Number(e) == 6; }
+bool Known_Error(ConvError e)
+{
+    return Error_Number(e) == 13 || Error_Number(e) == 6;
+}
 
 // Nearest whole number with halves to even, worked out without nearbyint.
 void Check_Double_To_Long(double x)
@@ -42,7 +45,7 @@ void Check_Double_To_Long(double x)
 
 void Check_Add_Long(std::int32_t a, std::int32_t b)
 {
-    const std::int64_t exact = std::int64_t{a} + std::int64_t{b};
+    const std::int64_t exact = std::int64_t { a } + std::int64_t { b };
     const Converted<std::int32_t> got = Add_Long(a, b);
     if (exact < INT32_MIN || exact > INT32_MAX)
         FUZZ_CHECK(!got.ok() && got.error() == ConvError::Overflow);
@@ -50,8 +53,14 @@ void Check_Add_Long(std::int32_t a, std::int32_t b)
         FUZZ_CHECK(got.ok() && got.value() == exact);
 }
 
-bool Is_Blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+bool Is_Blank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool Is_Digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The accepted form, read one character at a time. Only used with separators
 // free of digits, signs and blanks, where the form is unambiguous.
@@ -159,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(&b, data + 4, sizeof b);
         Check_Add_Long(a, b);
         // Random pairs rarely land on the edge of the range, so aim at it.
-        const std::int64_t edge = std::int64_t{a >= 0 ? INT32_MAX : INT32_MIN} - a + b % 3 - 1;
+        const std::int64_t edge = std::int64_t { a >= 0 ? INT32_MAX : INT32_MIN } - a + b % 3 - 1;
         if (edge >= INT32_MIN && edge <= INT32_MAX)
             Check_Add_Long(a, static_cast<std::int32_t>(edge));
     }

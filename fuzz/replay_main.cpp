@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 static void Run(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::vector<char> bytes { std::istreambuf_iterator<char>(in), {} };
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 

@@ -1,0 +1,250 @@
+// Text no number reader expects, pasted into the real main window, then
+// Forward, Reverse or Copy: the rules' answer, quickly, and nothing else moved.
+#include "GuiTest.h"
+
+#include "forms/qt/frmMain.h"
+#include "tests/RecordingDesktop.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+using namespace gui_test;
+
+class tst_hostile_input : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pastedTextGetsTheRulesAnswer_data();
+    void pastedTextGetsTheRulesAnswer();
+
+private:
+    template <typename Control> Control* control(const char* name) const
+    {
+        return Find<Control>(*m_main, name);
+    }
+    QLineEdit* box(const char* name) const { return control<QLineEdit>(name); }
+    void Tick(const char* check_name);
+    void Paste_Into(QLineEdit* box, const QString& text);
+    QString Rows_Shown() const;
+    // Everything else the window shows that no action here may change.
+    QStringList Rest_Shown() const;
+
+    ModalWatchdog m_watchdog;
+    std::unique_ptr<RecordingDesktop> m_desktop;
+    std::unique_ptr<qbc::qt::frmMain> m_main;
+};
+
+namespace {
+
+const char* const Check_Names[] = { "chkMinutes", "chkHours", "chkDays", "chkWeeks" };
+const char* const Box_Names[] = { "txtMinutes", "txtHours", "txtDays", "txtWeeks" };
+
+// Stands for "as before the action" in the expected columns.
+const QString Same = QStringLiteral("=");
+
+const QString Sentinel = QStringLiteral("clipboard before the action");
+// In the clipboard column: refused with "Nothing to copy!", clipboard kept.
+const QString Refused = QStringLiteral("refused");
+
+// Even the megabyte takes far less; a second means something loops or
+// re-lays the text out over and over.
+constexpr qint64 Budget_Ms = 1000;
+
+} // namespace
+
+void tst_hostile_input::init()
+{
+    m_desktop = std::make_unique<RecordingDesktop>();
+    m_main = std::make_unique<qbc::qt::frmMain>(*m_desktop, qbc::NumFormat { "." });
+    QVERIFY(Activate(*m_main));
+}
+
+void tst_hostile_input::cleanup()
+{
+    m_main.reset();
+    QCOMPARE(m_watchdog.Take_Caught(), QStringList());
+    QCOMPARE(Visible_Windows(), QStringList());
+}
+
+void tst_hostile_input::Tick(const char* check_name)
+{
+    auto* check = control<QCheckBox>(check_name);
+    QVERIFY(check);
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+    QVERIFY(check->isChecked());
+}
+
+void tst_hostile_input::Paste_Into(QLineEdit* box, const QString& text)
+{
+    QVERIFY(box && box->isEnabled());
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    // The box holds every character pasted: no length limit, nothing filtered.
+    // QLineEdit cuts text at 32767 characters unless the window lifts that.
+    if (box->maxLength() < text.size())
+        QEXPECT_FAIL("", "the edit boxes keep QLineEdit's 32767-character limit", Continue);
+    QVERIFY2(box->text() == text,
+        qPrintable(QStringLiteral("%1 of %2 characters arrived")
+                       .arg(box->text().size())
+                       .arg(text.size())));
+}
+
+QString tst_hostile_input::Rows_Shown() const
+{
+    QStringList rows;
+    for (std::size_t i = 0; i < std::size(Check_Names); ++i) {
+        const bool ticked = control<QCheckBox>(Check_Names[i])->isChecked();
+        const QLineEdit* row_box = box(Box_Names[i]);
+        if (row_box->isEnabled() != ticked)
+            return QStringLiteral("%1 enabled while %2")
+                .arg(Box_Names[i], ticked ? "ticked" : "not");
+        rows << (ticked ? "[x]" : "[ ]") + row_box->text();
+    }
+    return rows.join(' ');
+}
+
+QStringList tst_hostile_input::Rest_Shown() const
+{
+    return { m_main->windowTitle(), control<QComboBox>("lstPresets")->currentText(),
+        m_main->isEnabled() ? "enabled" : "disabled" };
+}
+
+void tst_hostile_input::pastedTextGetsTheRulesAnswer_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("forward");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<QString>("clipboard");
+
+    const QString megabyte(1'000'000, QLatin1Char('9'));
+    const QString nul = QStringLiteral("4") + QChar(0) + QStringLiteral("5");
+    const QString arabic_indic = QStringLiteral("\u0661\u0662\u0660");
+    const QString fullwidth = QStringLiteral("\uFF19\uFF10");
+    const QString rtl_marks = QStringLiteral("\u200F90\u200F");
+    const QString embedding = QStringLiteral("\u202B90\u202C");
+    const QString long_fraction = QStringLiteral("1.") + QString(10'000, QLatin1Char('5'));
+    const QString long_minutes = QStringLiteral("90.") + QString(10'000, QLatin1Char('5'));
+
+    // Every row starts with Minutes ticked at 30, and Hours ticked when the
+    // text goes into txtHours.
+    const QString cleared = QStringLiteral("[ ]0 [ ]0 [ ]0 [ ]0");
+
+    // Too big for a double anywhere: a silent stop, as if nothing was pressed.
+    QTest::newRow("megabyte of digits, forward")
+        << "txtHours" << megabyte << "forward" << Same << Same << false << Same;
+    QTest::newRow("megabyte of digits, reverse")
+        << "txtForward" << megabyte << "reverse" << Same << Same << false << Same;
+    QTest::newRow("megabyte of digits, copy")
+        << "txtForward" << megabyte << "copy" << Same << Same << false << Refused;
+
+    // Not a number: the row adds nothing, the minutes count as 0.
+    QTest::newRow("NUL, forward") << "txtHours" << nul << "forward"
+                                  << "30" << Same << false << Same;
+    QTest::newRow("NUL, reverse") << "txtForward" << nul << "reverse" << Same << cleared << true
+                                  << Same;
+    QTest::newRow("NUL, copy") << "txtForward" << nul << "copy" << Same << Same << false << Refused;
+
+    QTest::newRow("Arabic-Indic digits, forward") << "txtHours" << arabic_indic << "forward"
+                                                  << "30" << Same << false << Same;
+    QTest::newRow("Arabic-Indic digits, reverse")
+        << "txtForward" << arabic_indic << "reverse" << Same << cleared << true << Same;
+    QTest::newRow("Arabic-Indic digits, copy")
+        << "txtForward" << arabic_indic << "copy" << Same << Same << false << Refused;
+    QTest::newRow("fullwidth digits, forward") << "txtHours" << fullwidth << "forward"
+                                               << "30" << Same << false << Same;
+    QTest::newRow("fullwidth digits, reverse")
+        << "txtForward" << fullwidth << "reverse" << Same << cleared << true << Same;
+
+    QTest::newRow("right-to-left marks, forward") << "txtHours" << rtl_marks << "forward"
+                                                  << "30" << Same << false << Same;
+    QTest::newRow("right-to-left marks, reverse")
+        << "txtForward" << rtl_marks << "reverse" << Same << cleared << true << Same;
+    QTest::newRow("right-to-left marks, copy")
+        << "txtForward" << rtl_marks << "copy" << Same << Same << false << Refused;
+    QTest::newRow("right-to-left embedding, reverse")
+        << "txtForward" << embedding << "reverse" << Same << cleared << true << Same;
+
+    // A number after all: 1.555... hours is 93 minutes, 90.555... rounds to
+    // 91, and Copy takes the text exactly as it stands.
+    QTest::newRow("10,000-digit fraction, forward") << "txtHours" << long_fraction << "forward"
+                                                    << "123" << Same << false << Same;
+    QTest::newRow("10,000-digit fraction, reverse")
+        << "txtForward" << long_minutes << "reverse" << Same << "[x]31 [x]1 [ ]0 [ ]0" << false
+        << Same;
+    QTest::newRow("10,000-digit fraction, copy")
+        << "txtForward" << long_minutes << "copy" << Same << Same << false << long_minutes;
+}
+
+void tst_hostile_input::pastedTextGetsTheRulesAnswer()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, text);
+    QFETCH(QString, action);
+    QFETCH(QString, forward);
+    QFETCH(QString, rows);
+    QFETCH(bool, warned);
+    QFETCH(QString, clipboard);
+
+    Tick("chkMinutes");
+    box("txtMinutes")->setText(QStringLiteral("30"));
+    if (target == "txtHours")
+        Tick("chkHours");
+    Paste_Into(box(target.toLatin1().constData()), text);
+    QGuiApplication::clipboard()->setText(Sentinel);
+
+    const QString forward_before = box("txtForward")->text();
+    const QString rows_before = Rows_Shown();
+    const QStringList rest_before = Rest_Shown();
+
+    const char* button = action == "forward" ? "cmdForward"
+        : action == "reverse"                ? "cmdReverse"
+                                             : "cmdCopy";
+    QElapsedTimer timer;
+    timer.start();
+    control<QPushButton>(button)->click();
+    const qint64 elapsed = timer.elapsed();
+
+    QCOMPARE(box("txtForward")->text(), forward == Same ? forward_before : forward);
+    QCOMPARE(Rows_Shown(), rows == Same ? rows_before : rows);
+    QCOMPARE(Rest_Shown(), rest_before);
+    const bool kept = clipboard == Same || clipboard == Refused;
+    QCOMPARE(QGuiApplication::clipboard()->text(), kept ? Sentinel : clipboard);
+
+    QStringList messages;
+    for (const RecordedMessage& message : m_desktop->messages)
+        messages << QString::fromStdString(message.title + ": " + message.prompt);
+    QStringList expected;
+    if (warned)
+        expected << QString::fromStdString(Idiot_Warning.title + ": " + Idiot_Warning.prompt);
+    if (clipboard == Refused)
+        expected << QStringLiteral("Error: Nothing to copy!");
+    QCOMPARE(messages, expected);
+    for (const RecordedMessage& message : m_desktop->messages)
+        QCOMPARE(message.icon,
+            message.title == "Error" ? qbc::MessageIcon::Critical : qbc::MessageIcon::Exclamation);
+    QVERIFY2(elapsed < Budget_Ms, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+
+    // Still answering: an ordinary entry gets its ordinary result.
+    box("txtForward")->setFocus();
+    box("txtForward")->selectAll();
+    QTest::keyClicks(box("txtForward"), QStringLiteral("45"));
+    QTest::keyClick(box("txtForward"), Qt::Key_Return);
+    QCOMPARE(Rows_Shown(), QStringLiteral("[x]45 [ ]0 [ ]0 [ ]0"));
+}
+
+QBC_GUI_TEST_MAIN(tst_hostile_input)
+#include "tst_hostile_input.moc"
