@@ -31,8 +31,10 @@ HFONT Make_Font(const wchar_t* face, int hundredths_of_points, bool bold, bool u
 
 Fonts::Fonts(const Scale& scale)
     : m_fonts{
-        // The ordinary dialog font: Tahoma or Segoe UI, whatever the system maps it to.
-        Make_Font(L"MS Shell Dlg 2", 800, false, false, scale),
+        // The classic dialog font: the layout's widths are measured in it.
+        // Tahoma ("MS Shell Dlg 2") is about a tenth wider and wraps the
+        // longer About labels out of their boxes.
+        Make_Font(L"MS Sans Serif", 825, false, false, scale),
         Make_Font(L"MS Sans Serif", 825, true, false, scale),
         Make_Font(L"MS Sans Serif", 825, true, true, scale),
         Make_Font(L"Trebuchet MS", 1125, true, false, scale),

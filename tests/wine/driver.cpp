@@ -394,6 +394,7 @@ void Test_Start_Up(const std::wstring& exe)
     Check(app.Enabled(txtForward), "txtForward enabled");
     Check_Rows(app, {{false, false, false, false}, {"0", "0", "0", "0"}}, "rows");
     Check(app.Focus() == app.Item(chkMinutes), "focus starts on chkMinutes");
+    Check(GetForegroundWindow() == app.main, "main window in the foreground");
 
     RECT client;
     GetClientRect(app.main, &client);
@@ -692,6 +693,7 @@ void Test_About(const Program& app)
         Check(Wait_For([&] { return !IsWindow(about); }), "About gone");
         Check(Wait_For([&] { return IsWindowEnabled(app.main) != FALSE; }), "main window enabled");
         Check(app.Active() == app.main, "main window active");
+        Check(GetForegroundWindow() == app.main, "main window in the foreground");
         Check(app.Focus() != nullptr && IsChild(app.main, app.Focus()), "focus inside the main window");
         Check(IsWindow(app.main), "program still running");
         about = nullptr;
