@@ -1,7 +1,7 @@
 // Drives the real Windows program the way a user would: it starts the .exe,
 // posts clicks, characters and keys to its controls and reads back texts,
 // check states, enabled flags, the clipboard and the message boxes.
-// Usage: qbc-wine-tests PROGRAM.exe
+// Usage: qbc-wine-tests PROGRAM.exe [DPI]
 #include "core/Messages.h"
 #include "forms/win32/ControlIds.h"
 #include "shell/Identity.h"
@@ -396,18 +396,9 @@ void Test_Start_Up(const std::wstring& exe)
     Check(app.Focus() == app.Item(chkMinutes), "focus starts on chkMinutes");
     Check(GetForegroundWindow() == app.main, "main window in the foreground");
 
-    RECT client;
-    GetClientRect(app.main, &client);
-    Check(client.right == 449 && client.bottom == 311, "client area 449 x 311 at 96 dpi",
-          std::to_string(client.right) + " x " + std::to_string(client.bottom));
     const LONG style = GetWindowLongW(app.main, GWL_STYLE);
     Check((style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX) && !(style & WS_THICKFRAME),
           "fixed border, minimise box, no maximise box");
-    RECT copy;
-    GetWindowRect(app.Item(cmdCopy), &copy);
-    MapWindowPoints(nullptr, app.main, reinterpret_cast<POINT*>(&copy), 2);
-    Check(copy.left == 376 && copy.top == 32 && copy.right - copy.left == 49,
-          "cmdCopy at 5640, 480 twips, 735 wide");
 
     // Tab goes through the rows' check boxes (their boxes are disabled) on to txtForward.
     std::vector<HWND> order;
@@ -633,10 +624,6 @@ void Test_About(const Program& app)
     Check_Equal(Text_Of(about), "About Quelvane Ban Calculator Version 1.0.7", "caption");
     Check(!IsWindowEnabled(app.main), "main window disabled");
     Check(app.Focus() == app.Item(imgLogo, about), "focus on the logo");
-    RECT client;
-    GetClientRect(about, &client);
-    Check(client.right == 402 && client.bottom == 145, "client area 402 x 145 at 96 dpi",
-          std::to_string(client.right) + " x " + std::to_string(client.bottom));
     const LONG style = GetWindowLongW(about, GWL_STYLE);
     Check(!(style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX) && !(style & WS_THICKFRAME),
           "fixed border, no minimise or maximise box");
@@ -704,6 +691,65 @@ void Test_About(const Program& app)
     Check_Equal(about ? Text_Of(about) : "", "About Quelvane Ban Calculator Version 1.0.7", "caption");
     if (about)
         app.Click(cmdAboutClose, about);
+}
+
+// Where the controls land at the given DPI: twips scaled, 15 to a pixel at 96.
+void Test_Layout(const std::wstring& exe, int dpi)
+{
+    current_case = "layout at " + std::to_string(dpi) + " dpi";
+    Program app(exe);
+    Check(app.running(), "started");
+    if (!app.running())
+        return;
+    HWND about = Open_About(app);
+    Check(about != nullptr, "About open");
+    if (!about)
+        return;
+    const auto px = [&](int twips) { return MulDiv(twips, dpi, 1440); };
+
+    struct Size {
+        const char* name;
+        HWND window;
+        int width, height;
+    };
+    const Size clients[] = {{"frmMain", app.main, 6735, 4665}, {"frmAbout", about, 6030, 2175}};
+    for (const Size& c : clients) {
+        RECT client;
+        GetClientRect(c.window, &client);
+        Check(client.right == px(c.width) && client.bottom == px(c.height),
+              std::string(c.name) + " client area",
+              std::to_string(client.right) + " x " + std::to_string(client.bottom));
+    }
+
+    struct Place {
+        const char* name;
+        HWND window;
+        int id;
+        int left, top, width, height; // height 0: set by the control itself
+    };
+    const Place places[] = {
+        {"txtWeeks", app.main, txtWeeks, 1320, 1560, 1575, 285},
+        {"cmdCopy", app.main, cmdCopy, 5640, 480, 735, 285},
+        {"lstPresets", app.main, lstPresets, 4320, 1515, 2055, 0},
+        {"lblAnswer in fraMinutes", app.main, lblAnswer, 3360 + 1440, 120 + 400, 615, 255},
+        {"lblEnter in fraCalc", app.main, lblEnter, 120 + 120, 2280 + 1440, 6255, 255},
+        {"fraCalc", app.main, fraCalc, 120, 2280, 6495, 1815},
+        {"cmdClose", app.main, cmdClose, 5400, 4200, 1215, 375},
+        {"imgLogo", about, imgLogo, 120, 120, 1920, 1920},
+        {"urlTindrel", about, urlTindrel, 2160, 1080, 2415, 255},
+        {"About cmdClose", about, cmdAboutClose, 4920, 1680, 975, 375},
+    };
+    for (const Place& p : places) {
+        RECT box;
+        GetWindowRect(GetDlgItem(p.window, p.id), &box);
+        MapWindowPoints(nullptr, p.window, reinterpret_cast<POINT*>(&box), 2);
+        const bool ok = box.left == px(p.left) && box.top == px(p.top)
+                        && box.right - box.left == px(p.width)
+                        && (p.height == 0 || box.bottom - box.top == px(p.height));
+        Check(ok, p.name,
+              std::to_string(box.left) + ", " + std::to_string(box.top) + " "
+                  + std::to_string(box.right - box.left) + " x " + std::to_string(box.bottom - box.top));
+    }
 }
 
 void Test_Ending(const std::wstring& exe)
@@ -793,14 +839,21 @@ void Test_File(const std::wstring& exe)
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc != 2) {
-        std::printf("usage: qbc-wine-tests PROGRAM.exe\n");
+    if (argc != 2 && argc != 3) {
+        std::printf("usage: qbc-wine-tests PROGRAM.exe [DPI]\n"
+                    "With a DPI, only checks the layout at that DPI.\n");
         return 2;
     }
     const std::wstring exe = argv[1];
+    if (argc == 3) {
+        Test_Layout(exe, _wtoi(argv[2]));
+        std::printf("%d passed, %d failed\n", passed, failed);
+        return failed == 0 ? 0 : 1;
+    }
 
     Test_File(exe);
     Test_Start_Up(exe);
+    Test_Layout(exe, 96);
     {
         Program app(exe);
         current_case = "main window";
