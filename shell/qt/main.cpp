@@ -62,5 +62,7 @@ int main(int argc, char* argv[])
                                     window.screen()->availableGeometry())
                     .topLeft());
     window.show();
+    // Without a window manager (Xvfb, kiosks) nothing else gives it the keyboard.
+    window.activateWindow();
     return QApplication::exec();
 }
