@@ -29,14 +29,14 @@ QFont Font_From(const QStringList& families, int pixels, bool bold)
 
 QFont Window_Font()
 {
-    return Font_From({"Liberation Sans", "Arial"}, Stand_In_Pixels, false);
+    return Font_From({ "Liberation Sans", "Arial" }, Stand_In_Pixels, false);
 }
 
 QFont Ms_Sans_Serif_Bold()
 {
     const QString family = QStringLiteral("MS Sans Serif");
     if (QFontDatabase::hasFamily(family))
-        return Font_From({family}, Ms_Sans_Serif_Pixels, true);
+        return Font_From({ family }, Ms_Sans_Serif_Pixels, true);
     QFont font = Window_Font();
     font.setBold(true);
     return font;
@@ -45,13 +45,13 @@ QFont Ms_Sans_Serif_Bold()
 QFont Trebuchet_Bold()
 {
     // DejaVu Sans is, like Trebuchet MS, a humanist sans.
-    return Font_From({"Trebuchet MS", "DejaVu Sans"}, Trebuchet_Pixels, true);
+    return Font_From({ "Trebuchet MS", "DejaVu Sans" }, Trebuchet_Pixels, true);
 }
 
 QIcon App_Icon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : { 16, 24, 32, 48, 64, 128, 256 })
         icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -29,7 +29,7 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, const QRec
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption,
-                    const QString& accessible, const QRect& rect)
+    const QString& accessible, const QRect& rect)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
@@ -42,9 +42,10 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption,
 } // namespace
 
 frmAbout::frmAbout(frmMainView& main, Desktop& desktop, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_logic(*this, main, desktop)
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
+    , m_logic(*this, main, desktop)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -59,21 +60,22 @@ frmAbout::frmAbout(frmMainView& main, Desktop& desktop, QWidget* parent)
     imgLogo->setFocusPolicy(Qt::StrongFocus);
 
     auto* lblBy = Label(this, "lblBy", QStringLiteral("Program by Jastel Pellowin."),
-                        Twips_Rect(2160, 120, 3735, 375));
+        Twips_Rect(2160, 120, 3735, 375));
     lblBy->setFont(Trebuchet_Bold());
-    m_urlPellowinHome = Link_Label(Link::PellowinHome, "urlPellowinHome",
-                                   Twips_Rect(2160, 480, 2655, 255));
+    m_urlPellowinHome =
+        Link_Label(Link::PellowinHome, "urlPellowinHome", Twips_Rect(2160, 480, 2655, 255));
     Label(this, "lblPellowinHome",
-          QStringLiteral("The web site for my home network and misc files."),
-          Twips_Rect(2160, 720, 3735, 255));
+        QStringLiteral("The web site for my home network and misc files."),
+        Twips_Rect(2160, 720, 3735, 255));
     m_urlTindrel = Link_Label(Link::Tindrel, "urlTindrel", Twips_Rect(2160, 1080, 2415, 255));
-    Label(this, "lblDrovask1", QStringLiteral("The original gaming service provider who I work for."),
-          Twips_Rect(2160, 1320, 3735, 255));
+    Label(this, "lblDrovask1",
+        QStringLiteral("The original gaming service provider who I work for."),
+        Twips_Rect(2160, 1320, 3735, 255));
 
     auto* cmdUpdate = Button(this, "cmdUpdate", QStringLiteral("Check for &Updates"),
-                             QStringLiteral("Check for Updates"), Twips_Rect(2880, 1680, 1935, 375));
+        QStringLiteral("Check for Updates"), Twips_Rect(2880, 1680, 1935, 375));
     m_cmdClose = Button(this, "cmdClose", QStringLiteral("&Close"), QStringLiteral("Close"),
-                        Twips_Rect(4920, 1680, 975, 375));
+        Twips_Rect(4920, 1680, 975, 375));
     m_cmdClose->setDefault(true);
 
     setTabOrder(imgLogo, cmdUpdate);

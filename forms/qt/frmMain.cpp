@@ -20,7 +20,6 @@
 #include <QStyle>
 
 #include <iterator>
-#include <tuple>
 #include <utility>
 
 namespace qbc::qt {
@@ -58,7 +57,7 @@ QLabel* Label(QWidget* frame, const char* name, const QString& text, const QRect
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption,
-                    const QString& accessible, const QRect& rect)
+    const QString& accessible, const QRect& rect)
 {
     auto* button = Place<QPushButton>(parent, name, rect);
     button->setText(caption);
@@ -68,8 +67,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption,
     return button;
 }
 
-QLineEdit* Edit_Box(QWidget* parent, const char* name, const QString& accessible,
-                    const QRect& rect)
+QLineEdit* Edit_Box(QWidget* parent, const char* name, const QString& accessible, const QRect& rect)
 {
     auto* box = Place<QLineEdit>(parent, name, rect);
     box->setText(QStringLiteral("0"));
@@ -80,11 +78,11 @@ QLineEdit* Edit_Box(QWidget* parent, const char* name, const QString& accessible
 } // namespace
 
 frmMain::frmMain(Desktop& desktop, NumFormat format, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint),
-      m_desktop(desktop),
-      m_logic(*this, desktop, std::move(format))
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_desktop(desktop)
+    , m_logic(*this, desktop, std::move(format))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(To_Q(App_Title));
@@ -108,33 +106,33 @@ void frmMain::Build_Controls()
 {
     // Frames first: a sibling created later is drawn above them.
     Frame(this, "fraBan", QStringLiteral("Ban Length in Real Time"),
-          Twips_Rect(120, 120, 3015, 1935));
+        Twips_Rect(120, 120, 3015, 1935));
     auto* fraMinutes = Frame(this, "fraMinutes", QStringLiteral("Minutes for Quelvane Server"),
-                             Twips_Rect(3360, 120, 3255, 855));
-    auto* fraMisc = Frame(this, "fraMisc", QStringLiteral("Misc Options"),
-                          Twips_Rect(3360, 1200, 3255, 855));
-    auto* fraCalc = Frame(this, "fraCalc", QStringLiteral("Calculations"),
-                          Twips_Rect(120, 2280, 6495, 1815));
+        Twips_Rect(3360, 120, 3255, 855));
+    auto* fraMisc =
+        Frame(this, "fraMisc", QStringLiteral("Misc Options"), Twips_Rect(3360, 1200, 3255, 855));
+    auto* fraCalc =
+        Frame(this, "fraCalc", QStringLiteral("Calculations"), Twips_Rect(120, 2280, 6495, 1815));
 
     Label(fraMinutes, "lblAnswer", QStringLiteral("minutes."), Twips_Rect(1440, 400, 615, 255));
     Label(fraMisc, "lblPreset", QStringLiteral("Presets:"), Twips_Rect(240, 370, 615, 255));
-    for (auto [name, text, top] :
-         {std::tuple{"lblForward",
-                     "Forward calculation is to convert a real time ban length into minutes "
-                     "for your Quelvane server.",
-                     360},
-          std::tuple{"lblReverse",
-                     "Reverse calculation is to convert minutes from your Quelvane server "
-                     "into a real time ban length.",
-                     960}}) {
-        auto* label = Label(fraCalc, name, QString::fromLatin1(text), Twips_Rect(2040, top, 4335, 495));
+    auto wrapped = [fraCalc](const char* name, const char* text, int top) {
+        auto* label =
+            Label(fraCalc, name, QString::fromLatin1(text), Twips_Rect(2040, top, 4335, 495));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-    auto* lblEnter =
-        Label(fraCalc, "lblEnter",
-              QStringLiteral("You can hit ENTER in any text box above to quickly calculate."),
-              Twips_Rect(120, 1440, 6255, 255));
+    };
+    wrapped("lblForward",
+        "Forward calculation is to convert a real time ban length into minutes for your "
+        "Quelvane server.",
+        360);
+    wrapped("lblReverse",
+        "Reverse calculation is to convert minutes from your Quelvane server into a real time "
+        "ban length.",
+        960);
+    auto* lblEnter = Label(fraCalc, "lblEnter",
+        QStringLiteral("You can hit ENTER in any text box above to quickly calculate."),
+        Twips_Rect(120, 1440, 6255, 255));
     lblEnter->setFont(Ms_Sans_Serif_Bold());
 
     struct RowSpec {
@@ -143,10 +141,9 @@ void frmMain::Build_Controls()
         const char* caption;
         int top;
     };
-    const RowSpec rows[] = {{"chkMinutes", "txtMinutes", "Minutes", 480},
-                            {"chkHours", "txtHours", "Hours", 840},
-                            {"chkDays", "txtDays", "Days", 1200},
-                            {"chkWeeks", "txtWeeks", "Weeks", 1560}};
+    const RowSpec rows[] = { { "chkMinutes", "txtMinutes", "Minutes", 480 },
+        { "chkHours", "txtHours", "Hours", 840 }, { "chkDays", "txtDays", "Days", 1200 },
+        { "chkWeeks", "txtWeeks", "Weeks", 1560 } };
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const RowSpec& spec = rows[i];
         const QString caption = QString::fromLatin1(spec.caption);
@@ -155,13 +152,13 @@ void frmMain::Build_Controls()
         check->setAccessibleName(caption);
         auto* box = Edit_Box(this, spec.box, caption, Twips_Rect(1320, spec.top, 1575, 285));
         box->setEnabled(false);
-        m_rows[i] = {check, box};
+        m_rows[i] = { check, box };
     }
 
     m_txtForward = Edit_Box(this, "txtForward", QStringLiteral("Minutes for Quelvane Server"),
-                            Twips_Rect(3600, 480, 1095, 285));
+        Twips_Rect(3600, 480, 1095, 285));
     m_cmdCopy = Button(this, "cmdCopy", QStringLiteral("C&opy"), QStringLiteral("Copy"),
-                       Twips_Rect(5640, 480, 735, 285));
+        Twips_Rect(5640, 480, 735, 285));
 
     m_lstPresets = Place<QComboBox>(this, "lstPresets", Twips_Rect(4320, 1515, 2055, 315));
     m_lstPresets->setEditable(false);
@@ -171,19 +168,18 @@ void frmMain::Build_Controls()
         m_lstPresets->addItem(To_Q(preset.label));
 
     m_cmdForward = Button(this, "cmdForward", QStringLiteral("&Forward Calculate"),
-                          QStringLiteral("Forward Calculate"), Twips_Rect(360, 2640, 1695, 375));
+        QStringLiteral("Forward Calculate"), Twips_Rect(360, 2640, 1695, 375));
     m_cmdReverse = Button(this, "cmdReverse", QStringLiteral("&Reverse Calculate"),
-                          QStringLiteral("Reverse Calculate"), Twips_Rect(360, 3240, 1695, 375));
+        QStringLiteral("Reverse Calculate"), Twips_Rect(360, 3240, 1695, 375));
     m_cmdAbout = Button(this, "cmdAbout", QStringLiteral("&About"), QStringLiteral("About"),
-                        Twips_Rect(4080, 4200, 1215, 375));
+        Twips_Rect(4080, 4200, 1215, 375));
     m_cmdClose = Button(this, "cmdClose", QStringLiteral("&Close"), QStringLiteral("Close"),
-                        Twips_Rect(5400, 4200, 1215, 375));
+        Twips_Rect(5400, 4200, 1215, 375));
 
     // Frames and labels take no focus (QGroupBox and QLabel do not by default).
-    QWidget* order[] = {m_rows[0].check, m_rows[0].box, m_rows[1].check, m_rows[1].box,
-                        m_rows[2].check, m_rows[2].box, m_rows[3].check, m_rows[3].box,
-                        m_txtForward,    m_cmdCopy,     m_lstPresets,    m_cmdAbout,
-                        m_cmdClose,      m_cmdForward,  m_cmdReverse};
+    QWidget* order[] = { m_rows[0].check, m_rows[0].box, m_rows[1].check, m_rows[1].box,
+        m_rows[2].check, m_rows[2].box, m_rows[3].check, m_rows[3].box, m_txtForward, m_cmdCopy,
+        m_lstPresets, m_cmdAbout, m_cmdClose, m_cmdForward, m_cmdReverse };
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -194,7 +190,7 @@ void frmMain::Connect_Events()
         // clicked, not toggled: only the user's click runs the handler, not
         // the core setting the box through Show_State.
         connect(m_rows[i].check, &QCheckBox::clicked, this,
-                [this, unit = All_Units[i]] { m_logic.Check_Click(unit); });
+            [this, unit = All_Units[i]] { m_logic.Check_Click(unit); });
         m_rows[i].box->installEventFilter(this);
     }
     m_txtForward->installEventFilter(this);
@@ -205,7 +201,7 @@ void frmMain::Connect_Events()
     connect(m_cmdClose, &QPushButton::clicked, this, [this] { m_logic.Close_Click(); });
     // textActivated is the user's pick only, and fires again for the same entry.
     connect(m_lstPresets, &QComboBox::textActivated, this,
-            [this](const QString& text) { m_logic.Presets_Click(text.toStdString()); });
+        [this](const QString& text) { m_logic.Presets_Click(text.toStdString()); });
 }
 
 const frmMain::Row& frmMain::row(Unit unit) const
@@ -282,8 +278,8 @@ void frmMain::Show_About()
 {
     if (!m_about) {
         m_about = new frmAbout(*this, m_desktop);
-        m_about->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, m_about->size(),
-                                          screen()->availableGeometry())
+        m_about->move(QStyle::alignedRect(
+            Qt::LeftToRight, Qt::AlignCenter, m_about->size(), screen()->availableGeometry())
                           .topLeft());
     }
     m_about->show();

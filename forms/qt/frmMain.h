@@ -24,7 +24,7 @@ public:
     frmMain(Desktop& desktop, NumFormat format, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // The About window while it is loaded, for tests and the shell.
+    // The About window while it is loaded.
     frmAbout* about() const { return m_about; }
 
     void Read_State(BanState& state) const override;

@@ -24,7 +24,7 @@ void Show_Message(std::string_view prompt, MessageIcon icon, std::string_view ti
     QString text = To_Q(prompt);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Warning,
-                    To_Q(title), text, QMessageBox::Ok);
+        To_Q(title), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setEscapeButton(QMessageBox::Ok);

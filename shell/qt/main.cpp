@@ -3,8 +3,8 @@
 #include "Version.h"
 #include "forms/qt/Layout.h"
 #include "forms/qt/frmMain.h"
-#include "shell/NativeDesktop.h"
 #include "shell/Identity.h"
+#include "shell/NativeDesktop.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -19,7 +19,7 @@ namespace {
 // Without a display Qt aborts with a core dump; say what to do instead.
 bool Has_Display()
 {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" }) {
         const char* value = std::getenv(name);
         if (value && *value)
             return true;
@@ -34,13 +34,13 @@ int main(int argc, char* argv[])
     if (!Has_Display()) {
         std::fputs("quelvane-ban-calculator: no display to show the window on.\n"
                    "Run it under xvfb-run -a or set QT_QPA_PLATFORM=offscreen.\n",
-                   stderr);
+            stderr);
         return 1;
     }
 
     QApplication app(argc, argv);
-    const QString title = QString::fromUtf8(qbc::App_Title.data(),
-                                            static_cast<qsizetype>(qbc::App_Title.size()));
+    const QString title =
+        QString::fromUtf8(qbc::App_Title.data(), static_cast<qsizetype>(qbc::App_Title.size()));
     QApplication::setApplicationName(title);
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(qbc::Version_Major)
@@ -58,8 +58,8 @@ int main(int argc, char* argv[])
     format.decimal_separator = QLocale::system().decimalPoint().toStdString();
 
     qbc::qt::frmMain window(desktop, format);
-    window.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
-                                    window.screen()->availableGeometry())
+    window.move(QStyle::alignedRect(
+        Qt::LeftToRight, Qt::AlignCenter, window.size(), window.screen()->availableGeometry())
                     .topLeft());
     window.show();
     // Without a window manager (Xvfb, kiosks) nothing else gives it the keyboard.

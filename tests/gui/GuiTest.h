@@ -57,8 +57,7 @@ inline bool Activate(QWidget& window)
     return QTest::qWaitForWindowActive(&window);
 }
 
-template <typename Control>
-Control* Find(const QWidget& window, const char* name)
+template <typename Control> Control* Find(const QWidget& window, const char* name)
 {
     auto* control = window.findChild<Control*>(QLatin1String(name));
     if (!control)
@@ -70,13 +69,13 @@ Control* Find(const QWidget& window, const char* name)
 
 // Offscreen unless QT_QPA_PLATFORM says otherwise; only End_Program may end
 // the program, so the last window closing does not quit.
-#define QBC_GUI_TEST_MAIN(TestClass)                                                          \
-    int main(int argc, char* argv[])                                                          \
-    {                                                                                         \
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))                                    \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                          \
-        QApplication app(argc, argv);                                                         \
-        QApplication::setQuitOnLastWindowClosed(false);                                       \
-        TestClass test;                                                                       \
-        return QTest::qExec(&test, argc, argv);                                               \
+#define QBC_GUI_TEST_MAIN(TestClass)                                                               \
+    int main(int argc, char* argv[])                                                               \
+    {                                                                                              \
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))                                         \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        QApplication app(argc, argv);                                                              \
+        QApplication::setQuitOnLastWindowClosed(false);                                            \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }

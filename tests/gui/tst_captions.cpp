@@ -48,15 +48,15 @@ std::pair<QRect, QSize> Room_And_Need(QWidget* control)
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
-        return {style->subElementRect(QStyle::SE_PushButtonContents, &option, button),
-                metrics.size(Qt::TextShowMnemonic, button->text())};
+        return { style->subElementRect(QStyle::SE_PushButtonContents, &option, button),
+            metrics.size(Qt::TextShowMnemonic, button->text()) };
     }
     if (auto* check = qobject_cast<QCheckBox*>(control)) {
         QStyleOptionButton option;
         option.initFrom(check);
         option.text = check->text();
-        return {style->subElementRect(QStyle::SE_CheckBoxContents, &option, check),
-                metrics.size(Qt::TextShowMnemonic, check->text())};
+        return { style->subElementRect(QStyle::SE_CheckBoxContents, &option, check),
+            metrics.size(Qt::TextShowMnemonic, check->text()) };
     }
     if (auto* frame = qobject_cast<QGroupBox*>(control)) {
         QStyleOptionGroupBox option;
@@ -67,23 +67,23 @@ std::pair<QRect, QSize> Room_And_Need(QWidget* control)
         // The label's own rectangle grows with the text; it must stay in the frame.
         const QRect label =
             style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-        return {frame->rect(), QSize(label.right() + 1, label.bottom() + 1)};
+        return { frame->rect(), QSize(label.right() + 1, label.bottom() + 1) };
     }
     if (auto* label = qobject_cast<QLabel*>(control)) {
         const QRect room = label->contentsRect();
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        return {room, metrics.boundingRect(room, flags, label->text()).size()};
+        return { room, metrics.boundingRect(room, flags, label->text()).size() };
     }
     auto* box = qobject_cast<QLineEdit*>(control);
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-    return {box->rect().adjusted(frame, frame, -frame, -frame), QSize(0, metrics.height())};
+    return { box->rect().adjusted(frame, frame, -frame, -frame), QSize(0, metrics.height()) };
 }
 
 } // namespace
 
 void tst_captions::initTestCase()
 {
-    m_main = std::make_unique<qbc::qt::frmMain>(m_desktop, qbc::NumFormat{"."});
+    m_main = std::make_unique<qbc::qt::frmMain>(m_desktop, qbc::NumFormat { "." });
     m_main->show();
     m_main->Show_About();
     QVERIFY(m_main->about());
@@ -98,15 +98,15 @@ void tst_captions::cleanupTestCase()
 void tst_captions::captionFitsItsControl_data()
 {
     QTest::addColumn<QWidget*>("control");
-    for (QWidget* window : {static_cast<QWidget*>(m_main.get()),
-                            static_cast<QWidget*>(m_main->about())}) {
+    for (QWidget* window :
+        { static_cast<QWidget*>(m_main.get()), static_cast<QWidget*>(m_main->about()) }) {
         for (QWidget* control : window->findChildren<QWidget*>()) {
             const bool captioned = qobject_cast<QAbstractButton*>(control)
                 || qobject_cast<QGroupBox*>(control) || qobject_cast<QLineEdit*>(control)
                 || (qobject_cast<QLabel*>(control) && !control->objectName().startsWith("img"));
             if (captioned && !control->objectName().isEmpty())
-                QTest::addRow("%s.%s", qPrintable(window->objectName()),
-                              qPrintable(control->objectName()))
+                QTest::addRow(
+                    "%s.%s", qPrintable(window->objectName()), qPrintable(control->objectName()))
                     << control;
         }
     }
@@ -117,8 +117,10 @@ void tst_captions::captionFitsItsControl()
     QFETCH(QWidget*, control);
     const auto [room, need] = Room_And_Need(control);
     const QString message = QStringLiteral("needs %1 x %2, has %3 x %4")
-                                .arg(need.width()).arg(need.height())
-                                .arg(room.width()).arg(room.height());
+                                .arg(need.width())
+                                .arg(need.height())
+                                .arg(room.width())
+                                .arg(room.height());
     QVERIFY2(need.width() <= room.width() && need.height() <= room.height(), qPrintable(message));
     // The room itself lies inside the control.
     QVERIFY(control->rect().contains(room));
@@ -129,8 +131,8 @@ void tst_captions::presetLabelsFitTheList()
     auto* list = Find<QComboBox>(*m_main, "lstPresets");
     QStyleOptionComboBox option;
     option.initFrom(list);
-    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                      QStyle::SC_ComboBoxEditField, list);
+    const QRect field = list->style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
     const QFontMetrics metrics(list->font());
     for (const qbc::Preset& preset : qbc::PresetTable) {
         const QString label = QString::fromUtf8(preset.label.data(), preset.label.size());

@@ -96,8 +96,8 @@ void tst_desktop::showMessageShowsABoxUntilDismissed()
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || dismissed)
             return;
-        seen = {box->windowTitle(), box->text(), int(box->icon()), box->windowModality(),
-                box->buttons().size()};
+        seen = { box->windowTitle(), box->text(), int(box->icon()), box->windowModality(),
+            box->buttons().size() };
         dismissed = true;
         QTest::keyClick(box, Qt::Key(key));
     });
@@ -122,7 +122,7 @@ void tst_desktop::openLinkHandsTheAddressToTheDesktop()
     QDesktopServices::setUrlHandler("https", this, "Open_Url");
     qbc::Open_Link("https://pellowin.example/");
     QDesktopServices::unsetUrlHandler("https");
-    QCOMPARE(m_opened, QList<QUrl>{QUrl("https://pellowin.example/")});
+    QCOMPARE(m_opened, QList<QUrl> { QUrl("https://pellowin.example/") });
 }
 
 void tst_desktop::endProgramHidesEveryWindowWithoutClosingItAndLeavesTheLoop()

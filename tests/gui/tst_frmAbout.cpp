@@ -68,7 +68,7 @@ private:
 void tst_frmAbout::init()
 {
     m_desktop = std::make_unique<LinkWatchingDesktop>();
-    m_main = std::make_unique<qbc::qt::frmMain>(*m_desktop, qbc::NumFormat{"."});
+    m_main = std::make_unique<qbc::qt::frmMain>(*m_desktop, qbc::NumFormat { "." });
     QVERIFY(Activate(*m_main));
 }
 
@@ -103,7 +103,8 @@ void tst_frmAbout::opensOverTheDisabledMainWindow()
     QCOMPARE(m_desktop->init_xp_calls, 2);
     QCOMPARE(about->size(), QSize(402, 145));
     QCOMPARE(about->minimumSize(), about->maximumSize());
-    QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(
+        !(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
     QCOMPARE(about->windowIcon().pixmap(32).size(), QSize(32, 32));
 
@@ -112,15 +113,17 @@ void tst_frmAbout::opensOverTheDisabledMainWindow()
     QCOMPARE(imgLogo->pixmap().size(), QSize(128, 128));
     QCOMPARE(imgLogo->size(), QSize(128, 128));
     QCOMPARE(imgLogo->frameShape(), QFrame::NoFrame);
-    QCOMPARE(Find<QLabel>(*about, "urlPellowinHome")->text(), QStringLiteral("https://pellowin.example/"));
-    QCOMPARE(Find<QLabel>(*about, "urlTindrel")->text(), QStringLiteral("https://tindrel.example/"));
+    QCOMPARE(Find<QLabel>(*about, "urlPellowinHome")->text(),
+        QStringLiteral("https://pellowin.example/"));
+    QCOMPARE(
+        Find<QLabel>(*about, "urlTindrel")->text(), QStringLiteral("https://tindrel.example/"));
     QVERIFY(Find<QPushButton>(*about, "cmdClose")->isDefault());
 }
 
 void tst_frmAbout::closesEveryWayAndGivesTheMainWindowBack_data()
 {
     QTest::addColumn<QString>("way");
-    for (const char* way : {"cmdClose", "Return", "keypad Enter", "Esc", "Alt+C", "close box"})
+    for (const char* way : { "cmdClose", "Return", "keypad Enter", "Esc", "Alt+C", "close box" })
         QTest::newRow(way) << way;
 }
 
@@ -157,8 +160,10 @@ void tst_frmAbout::linkIsRedWhileHeldAndOpensWhenBlueAgain_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("address");
-    QTest::newRow("urlPellowinHome") << "urlPellowinHome" << "https://pellowin.example/";
-    QTest::newRow("urlTindrel") << "urlTindrel" << "https://tindrel.example/";
+    QTest::newRow("urlPellowinHome") << "urlPellowinHome"
+                                     << "https://pellowin.example/";
+    QTest::newRow("urlTindrel") << "urlTindrel"
+                                << "https://tindrel.example/";
 }
 
 void tst_frmAbout::linkIsRedWhileHeldAndOpensWhenBlueAgain()
@@ -178,8 +183,8 @@ void tst_frmAbout::linkIsRedWhileHeldAndOpensWhenBlueAgain()
 
     QTest::mouseRelease(link, Qt::LeftButton);
     QCOMPARE(Colour(link), Blue);
-    QCOMPARE(m_desktop->links, std::vector<std::string>{address.toStdString()});
-    QCOMPARE(m_desktop->colours_when_opened, QList<QColor>{Blue});
+    QCOMPARE(m_desktop->links, std::vector<std::string> { address.toStdString() });
+    QCOMPARE(m_desktop->colours_when_opened, QList<QColor> { Blue });
     QVERIFY(about->isVisible());
 }
 
@@ -214,7 +219,7 @@ void tst_frmAbout::opensAfreshEachTime()
     qbc::qt::frmAbout* second = Open_About();
     QVERIFY(second);
     QCOMPARE(second->windowTitle(), QStringLiteral("About Quelvane Ban Calculator Version 1.0.7"));
-    for (const char* name : {"urlPellowinHome", "urlTindrel"})
+    for (const char* name : { "urlPellowinHome", "urlTindrel" })
         QCOMPARE(Colour(Find<QLabel>(*second, name)), Blue);
     QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>(*second, "imgLogo"));
     QVERIFY(!m_main->isEnabled());
@@ -245,9 +250,9 @@ void tst_frmAbout::updateButtonOnlyShowsTheNotice()
         QTest::keyClick(about->windowHandle(), Qt::Key_Return);
     }
 
-    const RecordedMessage notice{std::string(qbc::Not_Implemented_Prompt),
-                                 qbc::MessageIcon::Exclamation, std::string(qbc::Warning_Title)};
-    QTRY_VERIFY(m_desktop->messages == std::vector{notice});
+    const RecordedMessage notice { std::string(qbc::Not_Implemented_Prompt),
+        qbc::MessageIcon::Exclamation, std::string(qbc::Warning_Title) };
+    QTRY_VERIFY(m_desktop->messages == std::vector { notice });
     QVERIFY(m_main->about() == about && about->isVisible());
     QVERIFY(!m_main->isEnabled());
     QVERIFY(m_desktop->links.empty());
@@ -262,7 +267,7 @@ void tst_frmAbout::tabCyclesLogoUpdateClose()
         QTest::keyClick(about->windowHandle(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, (QStringList{"cmdUpdate", "cmdClose", "imgLogo"}));
+    QCOMPARE(visited, (QStringList { "cmdUpdate", "cmdClose", "imgLogo" }));
 }
 
 void tst_frmAbout::accessibleNames()
@@ -271,7 +276,7 @@ void tst_frmAbout::accessibleNames()
     for (QWidget* widget : about->findChildren<QWidget*>())
         QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
     QCOMPARE(Find<QWidget>(*about, "urlTindrel")->accessibleName(),
-             QStringLiteral("https://tindrel.example/"));
+        QStringLiteral("https://tindrel.example/"));
 }
 
 QBC_GUI_TEST_MAIN(tst_frmAbout)

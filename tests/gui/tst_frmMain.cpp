@@ -47,8 +47,7 @@ private slots:
     void accessibleNames();
 
 private:
-    template <typename Control>
-    Control* control(const char* name) const
+    template <typename Control> Control* control(const char* name) const
     {
         return Find<Control>(*m_main, name);
     }
@@ -66,8 +65,8 @@ private:
 
 namespace {
 
-const char* const Check_Names[] = {"chkMinutes", "chkHours", "chkDays", "chkWeeks"};
-const char* const Box_Names[] = {"txtMinutes", "txtHours", "txtDays", "txtWeeks"};
+const char* const Check_Names[] = { "chkMinutes", "chkHours", "chkDays", "chkWeeks" };
+const char* const Box_Names[] = { "txtMinutes", "txtHours", "txtDays", "txtWeeks" };
 
 } // namespace
 
@@ -75,7 +74,7 @@ void tst_frmMain::init()
 {
     QGuiApplication::clipboard()->clear();
     m_desktop = std::make_unique<RecordingDesktop>();
-    m_main = std::make_unique<qbc::qt::frmMain>(*m_desktop, qbc::NumFormat{"."});
+    m_main = std::make_unique<qbc::qt::frmMain>(*m_desktop, qbc::NumFormat { "." });
     QVERIFY(Activate(*m_main));
 }
 
@@ -141,7 +140,8 @@ QString tst_frmMain::Rows_Shown() const
         const QLineEdit* row_box = box(Box_Names[i]);
         // A row's box is enabled exactly when the row is ticked.
         if (row_box->isEnabled() != ticked)
-            return QStringLiteral("%1 enabled while %2").arg(Box_Names[i], ticked ? "ticked" : "not");
+            return QStringLiteral("%1 enabled while %2")
+                .arg(Box_Names[i], ticked ? "ticked" : "not");
         rows << (ticked ? "[x]" : "[ ]") + row_box->text();
     }
     return rows.join(' ');
@@ -185,7 +185,7 @@ void tst_frmMain::everyControlIsDrawnWhereItLies()
         const QPoint centre = widget->mapTo(m_main.get(), widget->rect().center());
         QWidget* hit = m_main->childAt(centre);
         QVERIFY2(hit == widget || widget->isAncestorOf(hit),
-                 qPrintable(name + " is under " + (hit ? hit->objectName() : "nothing")));
+            qPrintable(name + " is under " + (hit ? hit->objectName() : "nothing")));
         const bool in_frame = name.startsWith("lbl");
         QCOMPARE(qobject_cast<QGroupBox*>(widget->parentWidget()) != nullptr, in_frame);
     }
@@ -202,7 +202,7 @@ void tst_frmMain::tickingARowEnablesItsBoxAndKeepsItsText()
 {
     QFETCH(int, row);
     QLineEdit* row_box = box(Box_Names[row]);
-    QStringList shown = {"[ ]0", "[ ]0", "[ ]0", "[ ]0"};
+    QStringList shown = { "[ ]0", "[ ]0", "[ ]0", "[ ]0" };
 
     Tick(Check_Names[row]);
     shown[row] = "[x]0";
@@ -227,29 +227,35 @@ void tst_frmMain::calculates_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<bool>("warned");
 
-    QTest::newRow("Return in txtHours") << QStringList{"chkHours"} << "txtHours" << "1.5"
-                                        << "Return" << "90" << "[ ]0 [x]1.5 [ ]0 [ ]0" << false;
-    QTest::newRow("keypad Enter in txtDays") << QStringList{"chkDays"} << "txtDays" << "2"
-                                             << "Enter" << "2880" << "[ ]0 [ ]0 [x]2 [ ]0"
-                                             << false;
+    // clang-format off
+    QTest::newRow("Return in txtHours")
+        << QStringList{"chkHours"} << "txtHours" << "1.5" << "Return"
+        << "90" << "[ ]0 [x]1.5 [ ]0 [ ]0" << false;
+    QTest::newRow("keypad Enter in txtDays")
+        << QStringList{"chkDays"} << "txtDays" << "2" << "Enter"
+        << "2880" << "[ ]0 [ ]0 [x]2 [ ]0" << false;
     QTest::newRow("Return in txtMinutes, two rows")
-        << QStringList{"chkMinutes", "chkWeeks"} << "txtMinutes" << "30" << "Return" << "30"
-        << "[x]30 [ ]0 [ ]0 [x]0" << false;
-    QTest::newRow("Return in txtForward") << QStringList{} << "txtForward" << "100" << "Return"
-                                          << "100" << "[x]40 [x]1 [ ]0 [ ]0" << false;
-    QTest::newRow("keypad Enter in txtForward") << QStringList{} << "txtForward" << "10081"
-                                                << "Enter" << "10081" << "[x]1 [ ]0 [ ]0 [x]1"
-                                                << false;
-    QTest::newRow("cmdForward") << QStringList{"chkWeeks"} << "txtWeeks" << "1" << "cmdForward"
-                                << "10080" << "[ ]0 [ ]0 [ ]0 [x]1" << false;
-    QTest::newRow("cmdReverse") << QStringList{} << "txtForward" << "1441" << "cmdReverse"
-                                << "1441" << "[x]1 [ ]0 [x]1 [ ]0" << false;
+        << QStringList{"chkMinutes", "chkWeeks"} << "txtMinutes" << "30" << "Return"
+        << "30" << "[x]30 [ ]0 [ ]0 [x]0" << false;
+    QTest::newRow("Return in txtForward")
+        << QStringList{} << "txtForward" << "100" << "Return"
+        << "100" << "[x]40 [x]1 [ ]0 [ ]0" << false;
+    QTest::newRow("keypad Enter in txtForward")
+        << QStringList{} << "txtForward" << "10081" << "Enter"
+        << "10081" << "[x]1 [ ]0 [ ]0 [x]1" << false;
+    QTest::newRow("cmdForward")
+        << QStringList{"chkWeeks"} << "txtWeeks" << "1" << "cmdForward"
+        << "10080" << "[ ]0 [ ]0 [ ]0 [x]1" << false;
+    QTest::newRow("cmdReverse")
+        << QStringList{} << "txtForward" << "1441" << "cmdReverse"
+        << "1441" << "[x]1 [ ]0 [x]1 [ ]0" << false;
     QTest::newRow("cmdForward with nothing ticked")
-        << QStringList{} << "txtForward" << "55" << "cmdForward" << "55"
-        << "[ ]0 [ ]0 [ ]0 [ ]0" << true;
-    QTest::newRow("Return in txtForward below 1") << QStringList{} << "txtForward" << "0"
-                                                  << "Return" << "0" << "[ ]0 [ ]0 [ ]0 [ ]0"
-                                                  << true;
+        << QStringList{} << "txtForward" << "55" << "cmdForward"
+        << "55" << "[ ]0 [ ]0 [ ]0 [ ]0" << true;
+    QTest::newRow("Return in txtForward below 1")
+        << QStringList{} << "txtForward" << "0" << "Return"
+        << "0" << "[ ]0 [ ]0 [ ]0 [ ]0" << true;
+    // clang-format on
 }
 
 void tst_frmMain::calculates()
@@ -271,7 +277,7 @@ void tst_frmMain::calculates()
     if (trigger == "Return" || trigger == "Enter") {
         const bool keypad = trigger == "Enter";
         QTest::keyClick(m_main->windowHandle(), keypad ? Qt::Key_Enter : Qt::Key_Return,
-                        keypad ? Qt::KeypadModifier : Qt::NoModifier);
+            keypad ? Qt::KeypadModifier : Qt::NoModifier);
         // The key still reaches the box after the calculation.
         QCOMPARE(reached_box.count(), 1);
     } else {
@@ -281,7 +287,7 @@ void tst_frmMain::calculates()
     QCOMPARE(box("txtForward")->text(), forward);
     QCOMPARE(Rows_Shown(), rows);
     const std::vector<RecordedMessage> expected_messages =
-        warned ? std::vector{Idiot_Warning} : std::vector<RecordedMessage>{};
+        warned ? std::vector { Idiot_Warning } : std::vector<RecordedMessage> {};
     QVERIFY(m_desktop->messages == expected_messages);
 }
 
@@ -291,8 +297,14 @@ void tst_frmMain::enterLeavesTheCaretWhereItWas_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("forward");
     QTest::addColumn<QString>("rows");
-    QTest::newRow("txtHours") << "txtHours" << "1.5" << "90" << "[ ]0 [x]1.5 [ ]0 [ ]0";
-    QTest::newRow("txtForward") << "txtForward" << "100" << "100" << "[x]40 [x]1 [ ]0 [ ]0";
+    QTest::newRow("txtHours") << "txtHours"
+                              << "1.5"
+                              << "90"
+                              << "[ ]0 [x]1.5 [ ]0 [ ]0";
+    QTest::newRow("txtForward") << "txtForward"
+                                << "100"
+                                << "100"
+                                << "[x]40 [x]1 [ ]0 [ ]0";
 }
 
 void tst_frmMain::enterLeavesTheCaretWhereItWas()
@@ -381,10 +393,9 @@ void tst_frmMain::copy()
     QTest::mouseClick(control<QPushButton>("cmdCopy"), Qt::LeftButton);
 
     QCOMPARE(clipboard->text(), copied ? text : QStringLiteral("what was there before"));
-    const std::vector<RecordedMessage> refusal = {
-        {std::string(qbc::Nothing_To_Copy_Prompt), qbc::MessageIcon::Critical,
-         std::string(qbc::Error_Title)}};
-    QVERIFY(m_desktop->messages == (copied ? std::vector<RecordedMessage>{} : refusal));
+    const std::vector<RecordedMessage> refusal = { { std::string(qbc::Nothing_To_Copy_Prompt),
+        qbc::MessageIcon::Critical, std::string(qbc::Error_Title) } };
+    QVERIFY(m_desktop->messages == (copied ? std::vector<RecordedMessage> {} : refusal));
     // Copy neither calculates nor touches a control.
     QCOMPARE(box("txtForward")->text(), text);
     QCOMPARE(Rows_Shown(), QStringLiteral("[ ]0 [ ]0 [ ]0 [ ]0"));
@@ -395,13 +406,20 @@ void tst_frmMain::endsTheProgram_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("way");
 
-    QTest::newRow("Esc") << "chkMinutes" << "Esc";
-    QTest::newRow("Esc in txtForward") << "txtForward" << "Esc";
-    QTest::newRow("Esc on the closed preset list") << "lstPresets" << "Esc";
-    QTest::newRow("Alt+C") << "chkMinutes" << "Alt+C";
-    QTest::newRow("Alt+C in txtForward") << "txtForward" << "Alt+C";
-    QTest::newRow("cmdClose") << "chkMinutes" << "cmdClose";
-    QTest::newRow("close box or Alt+F4") << "chkMinutes" << "close";
+    QTest::newRow("Esc") << "chkMinutes"
+                         << "Esc";
+    QTest::newRow("Esc in txtForward") << "txtForward"
+                                       << "Esc";
+    QTest::newRow("Esc on the closed preset list") << "lstPresets"
+                                                   << "Esc";
+    QTest::newRow("Alt+C") << "chkMinutes"
+                           << "Alt+C";
+    QTest::newRow("Alt+C in txtForward") << "txtForward"
+                                         << "Alt+C";
+    QTest::newRow("cmdClose") << "chkMinutes"
+                              << "cmdClose";
+    QTest::newRow("close box or Alt+F4") << "chkMinutes"
+                                         << "close";
 }
 
 void tst_frmMain::endsTheProgram()
@@ -430,14 +448,14 @@ void tst_frmMain::tabOrder_data()
     QTest::addColumn<QStringList>("order");
 
     QTest::newRow("every row off: disabled boxes are skipped")
-        << QStringList{} << QStringList{"chkMinutes", "chkHours",  "chkDays",    "chkWeeks",
-                                        "txtForward", "cmdCopy",   "lstPresets", "cmdAbout",
-                                        "cmdClose",   "cmdForward", "cmdReverse"};
+        << QStringList {}
+        << QStringList { "chkMinutes", "chkHours", "chkDays", "chkWeeks", "txtForward", "cmdCopy",
+               "lstPresets", "cmdAbout", "cmdClose", "cmdForward", "cmdReverse" };
     QTest::newRow("Hours and Weeks ticked")
-        << QStringList{"chkHours", "chkWeeks"}
-        << QStringList{"chkMinutes", "chkHours", "txtHours",   "chkDays",    "chkWeeks",
-                       "txtWeeks",   "txtForward", "cmdCopy",  "lstPresets", "cmdAbout",
-                       "cmdClose",   "cmdForward", "cmdReverse"};
+        << QStringList { "chkHours", "chkWeeks" }
+        << QStringList { "chkMinutes", "chkHours", "txtHours", "chkDays", "chkWeeks", "txtWeeks",
+               "txtForward", "cmdCopy", "lstPresets", "cmdAbout", "cmdClose", "cmdForward",
+               "cmdReverse" };
 }
 
 void tst_frmMain::tabOrder()
@@ -448,13 +466,13 @@ void tst_frmMain::tabOrder()
         Tick(qPrintable(tick));
     control<QWidget>("chkMinutes")->setFocus();
 
-    QStringList visited = {QApplication::focusWidget()->objectName()};
+    QStringList visited = { QApplication::focusWidget()->objectName() };
     for (qsizetype i = 0; i < order.size(); ++i) {
         QTest::keyClick(m_main->windowHandle(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
     // Round the cycle and back to the start.
-    QCOMPARE(visited, order + QStringList{order.first()});
+    QCOMPARE(visited, order + QStringList { order.first() });
 }
 
 void tst_frmMain::accessibleNames()
@@ -464,10 +482,10 @@ void tst_frmMain::accessibleNames()
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
     }
     // A box is named after its row; txtForward after its frame.
-    const std::pair<const char*, QString> named[] = {
-        {"txtMinutes", "Minutes"}, {"txtHours", "Hours"},  {"txtDays", "Days"},
-        {"txtWeeks", "Weeks"},     {"txtForward", "Minutes for Quelvane Server"},
-        {"cmdCopy", "Copy"},       {"lstPresets", "Presets"}};
+    const std::pair<const char*, QString> named[] = { { "txtMinutes", "Minutes" },
+        { "txtHours", "Hours" }, { "txtDays", "Days" }, { "txtWeeks", "Weeks" },
+        { "txtForward", "Minutes for Quelvane Server" }, { "cmdCopy", "Copy" },
+        { "lstPresets", "Presets" } };
     for (const auto& [name, accessible] : named)
         QCOMPARE(control<QWidget>(name)->accessibleName(), accessible);
 }
