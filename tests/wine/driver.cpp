@@ -400,15 +400,13 @@ void Test_Start_Up(const std::wstring& exe)
     Check((style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX) && !(style & WS_THICKFRAME),
           "fixed border, minimise box, no maximise box");
 
-    // Tab goes through the rows' check boxes (their boxes are disabled) on to txtForward.
-    std::vector<HWND> order;
-    for (int i = 0; i < 5; ++i) {
+    // Tab skips the disabled unit boxes and wraps round to the first check box.
+    const int tab_order[] = {chkHours, chkDays, chkWeeks, txtForward, cmdCopy, lstPresets,
+                             cmdAbout, cmdClose, cmdForward, cmdReverse, chkMinutes};
+    for (int id : tab_order) {
         app.Key(app.Focus(), VK_TAB);
-        order.push_back(app.Focus());
+        Check(app.Focus() == app.Item(id), "Tab to control " + std::to_string(id));
     }
-    const std::vector<HWND> expected = {app.Item(chkHours), app.Item(chkDays), app.Item(chkWeeks),
-                                        app.Item(txtForward), app.Item(cmdCopy)};
-    Check(order == expected, "Tab order skips the disabled boxes");
 
     // Ticking enables the box; unticking disables it and keeps its text.
     app.Click(chkHours);
@@ -417,6 +415,17 @@ void Test_Start_Up(const std::wstring& exe)
     app.Click(chkHours);
     Check(!app.Enabled(txtHours), "unticking Hours disables txtHours");
     Check_Equal(app.Text(txtHours), "7", "unticking keeps the text");
+
+    // Enter calculates without rewriting the box being typed in, so the caret stays.
+    app.Click(chkHours);
+    app.Type(txtHours, "1.5");
+    PostMessageW(app.Item(txtHours), EM_SETSEL, 1, 1);
+    app.Key(app.Item(txtHours), VK_RETURN);
+    Check_Equal(app.Text(txtForward), "90", "Enter in txtHours calculates");
+    DWORD start = 0, end = 0;
+    SendMessageW(app.Item(txtHours), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    Check(start == 1 && end == 1, "caret left where it was", std::to_string(start) + ".." + std::to_string(end));
 }
 
 struct ForwardCase {
@@ -605,6 +614,52 @@ void Test_Copy(const Program& app)
     }
 }
 
+// Clicks the link with the shell's https handler replaced by qbc-record-link,
+// which writes the address it was given to a file, and returns that address.
+std::string Open_Link_Recorded(const Program& app, HWND about, int id)
+{
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring record = std::wstring(folder) + L"qbc-opened-link.txt";
+    DeleteFileW(record.c_str());
+    wchar_t driver[MAX_PATH];
+    GetModuleFileNameW(nullptr, driver, MAX_PATH);
+    std::wstring recorder = driver;
+    recorder.replace(recorder.find_last_of(L'\\') + 1, std::wstring::npos, L"qbc-record-link.exe");
+    const std::wstring command = L"\"" + recorder + L"\" \"" + record + L"\" \"%1\"";
+    HKEY key;
+    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, L"https\\shell\\open\\command", 0, nullptr, 0, KEY_WRITE,
+                        nullptr, &key, nullptr)
+        != ERROR_SUCCESS)
+        return "(cannot replace the https handler)";
+    RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                   static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+
+    HWND link = app.Item(id, about);
+    PostMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    PostMessageW(link, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    app.Settle();
+    std::string text;
+    Wait_For(
+        [&] {
+            HANDLE file = CreateFileW(record.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, 0, nullptr);
+            if (file == INVALID_HANDLE_VALUE)
+                return false;
+            char buffer[256] = {};
+            DWORD read = 0;
+            ReadFile(file, buffer, sizeof buffer - 1, &read, nullptr);
+            CloseHandle(file);
+            text.assign(buffer, read);
+            return text.find('\n') != std::string::npos;
+        },
+        10000);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
 HWND Open_About(const Program& app)
 {
     app.Click(cmdAbout);
@@ -617,7 +672,10 @@ HWND Open_About(const Program& app)
 void Test_About(const Program& app)
 {
     current_case = "About";
-    HWND about = Open_About(app);
+    app.Alt(app.main, 'a');
+    HWND about = nullptr;
+    Wait_For([&] { return (about = app.Find_Window("About ")) != nullptr; });
+    app.Settle();
     Check(about != nullptr, "the About window appears");
     if (!about)
         return;
@@ -630,9 +688,13 @@ void Test_About(const Program& app)
     Check_Equal(app.Text(urlPellowinHome, about), std::string(qbc::Pellowin_Home_Url), "first link");
     Check_Equal(app.Text(urlTindrel, about), std::string(qbc::Tindrel_Url), "second link");
     Check_Equal(app.Text(lblBy, about), "Program by Jastel Pellowin.", "credit line");
+    for (int id : {static_cast<int>(cmdUpdate), static_cast<int>(cmdAboutClose), static_cast<int>(imgLogo)}) {
+        app.Key(app.Focus(), VK_TAB);
+        Check(app.Focus() == app.Item(id, about), "Tab to control " + std::to_string(id));
+    }
 
     current_case = "About, update notice";
-    app.Click(cmdUpdate, about);
+    app.Alt(app.Focus(), 'u');
     const std::optional<Box> box = app.Message_Box();
     Check(box && box->title == "Warning" && box->text == std::string(qbc::Not_Implemented_Prompt)
               && box->icon == "exclamation",
@@ -656,6 +718,11 @@ void Test_About(const Program& app)
     app.Settle();
     Sleep(100);
     Check(Count_Pixels(link, Bluish) > 20, "link blue again after release");
+
+    current_case = "About, link clicked";
+    const std::string opened = Open_Link_Recorded(app, about, urlPellowinHome);
+    Check_Equal(opened, std::string(qbc::Pellowin_Home_Url), "the shell opens the address shown");
+    Check(Count_Pixels(app.Item(urlPellowinHome, about), Bluish) > 20, "link blue after the click");
 
     struct CloseCase {
         const char* name;
@@ -689,8 +756,12 @@ void Test_About(const Program& app)
     current_case = "About opened again";
     about = Open_About(app);
     Check_Equal(about ? Text_Of(about) : "", "About Quelvane Ban Calculator Version 1.0.7", "caption");
-    if (about)
-        app.Click(cmdAboutClose, about);
+    if (!about)
+        return;
+    for (int id : {urlPellowinHome, urlTindrel})
+        Check(Count_Pixels(app.Item(id, about), Bluish) > 20 && Count_Pixels(app.Item(id, about), Reddish) == 0,
+              "links blue");
+    app.Click(cmdAboutClose, about);
 }
 
 // Where the controls land at the given DPI: twips scaled, 15 to a pixel at 96.
