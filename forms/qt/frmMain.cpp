@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 #include <iterator>
 #include <utility>
@@ -278,6 +279,10 @@ void frmMain::Show_About()
 {
     if (!m_about) {
         m_about = new frmAbout(*this, m_desktop);
+        // Not a child widget (that would disable it with this window), but a
+        // transient of it, so the window manager keeps it above this one.
+        m_about->winId();
+        m_about->windowHandle()->setTransientParent(window()->windowHandle());
         m_about->move(QStyle::alignedRect(
             Qt::LeftToRight, Qt::AlignCenter, m_about->size(), screen()->availableGeometry())
                           .topLeft());
