@@ -14,10 +14,10 @@ Scale Scale::Of_System()
 
 namespace {
 
-HFONT Make_Font(const wchar_t* face, int hundredths_of_points, bool bold, bool underline,
-                const Scale& scale)
+HFONT Make_Font(
+    const wchar_t* face, int hundredths_of_points, bool bold, bool underline, const Scale& scale)
 {
-    LOGFONTW font{};
+    LOGFONTW font {};
     font.lfHeight = -MulDiv(hundredths_of_points, scale.dpi(), 7200);
     font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
     font.lfUnderline = underline;
@@ -30,7 +30,7 @@ HFONT Make_Font(const wchar_t* face, int hundredths_of_points, bool bold, bool u
 } // namespace
 
 Fonts::Fonts(const Scale& scale)
-    : m_fonts{
+    : m_fonts {
         // The classic dialog font: the layout's widths are measured in it.
         // Tahoma ("MS Shell Dlg 2") is about a tenth wider and wraps the
         // longer About labels out of their boxes.
@@ -48,15 +48,17 @@ Fonts::~Fonts()
         DeleteObject(font);
 }
 
-HWND Create_Control(HWND parent, const ControlSpec& spec, const Scale& scale, const Fonts& fonts)
+HWND Create_Control(
+    HWND parent, const ControlDesign& design, const Scale& scale, const Fonts& fonts)
 {
-    HWND control = CreateWindowExW(
-        spec.ex_style, spec.window_class, Widen(spec.caption).c_str(), WS_CHILD | WS_VISIBLE | spec.style,
-        scale(spec.place.left), scale(spec.place.top), scale(spec.place.width),
-        scale(spec.place.height), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
-        GetModuleHandleW(nullptr), nullptr);
+    HWND control =
+        CreateWindowExW(design.ex_style, design.window_class, Widen(design.caption).c_str(),
+            WS_CHILD | WS_VISIBLE | design.style, scale(design.place.left), scale(design.place.top),
+            scale(design.place.width), scale(design.place.height), parent,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)), GetModuleHandleW(nullptr),
+            nullptr);
     SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.get(spec.font)), FALSE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.get(design.font)), FALSE);
     return control;
 }
 
@@ -66,35 +68,35 @@ HWND Create_Empty_Dialog(DWORD style, HWND owner, DLGPROC procedure, void* self)
     struct alignas(4) {
         DLGTEMPLATE header;
         WORD menu, window_class, title;
-    } dialog{};
+    } dialog {};
     dialog.header.style = style;
     return CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &dialog.header, owner, procedure,
-                                      reinterpret_cast<LPARAM>(self));
+        reinterpret_cast<LPARAM>(self));
 }
 
 void Size_And_Centre(HWND window, int width_twips, int height_twips, const Scale& scale)
 {
-    RECT frame{0, 0, scale(width_twips), scale(height_twips)};
+    RECT frame { 0, 0, scale(width_twips), scale(height_twips) };
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
+        static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
 
-    MONITORINFO monitor{};
+    MONITORINFO monitor {};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& area = monitor.rcWork;
     SetWindowPos(window, nullptr, area.left + (area.right - area.left - width) / 2,
-                 area.top + (area.bottom - area.top - height) / 2, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+        area.top + (area.bottom - area.top - height) / 2, width, height,
+        SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Set_Window_Icon(HWND window, int resource_id, const Scale& scale)
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     const auto load = [&](int pixels) {
-        return reinterpret_cast<LPARAM>(LoadImageW(instance, MAKEINTRESOURCEW(resource_id), IMAGE_ICON,
-                                                   scale(pixels * 15), scale(pixels * 15), LR_SHARED));
+        return reinterpret_cast<LPARAM>(LoadImageW(instance, MAKEINTRESOURCEW(resource_id),
+            IMAGE_ICON, scale(pixels * 15), scale(pixels * 15), LR_SHARED));
     };
     if (const LPARAM big = load(32))
         SendMessageW(window, WM_SETICON, ICON_BIG, big);

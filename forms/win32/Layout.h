@@ -14,7 +14,10 @@ struct Twips {
 // Twips to pixels at the window's DPI; 15 twips are a pixel at 96 dpi.
 class Scale {
 public:
-    explicit Scale(int dpi) : m_dpi(dpi) {}
+    explicit Scale(int dpi)
+        : m_dpi(dpi)
+    {
+    }
     static Scale Of_System();
     int operator()(int twips) const { return MulDiv(twips, m_dpi, 1440); }
     int dpi() const { return m_dpi; }
@@ -38,7 +41,7 @@ private:
     HFONT m_fonts[4];
 };
 
-struct ControlSpec {
+struct ControlDesign {
     int id;
     const wchar_t* window_class;
     std::string_view caption;
@@ -50,7 +53,8 @@ struct ControlSpec {
 
 // Creates the control at the bottom of its siblings, so creation order is
 // both the tab order and the stacking order (earlier ones drawn on top).
-HWND Create_Control(HWND parent, const ControlSpec& spec, const Scale& scale, const Fonts& fonts);
+HWND Create_Control(
+    HWND parent, const ControlDesign& design, const Scale& scale, const Fonts& fonts);
 
 // A dialog box without controls, for a window that creates its own.
 HWND Create_Empty_Dialog(DWORD style, HWND owner, DLGPROC procedure, void* self);

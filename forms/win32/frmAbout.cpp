@@ -45,8 +45,8 @@ LRESULT CALLBACK Picture_Proc(HWND window, UINT message, WPARAM wparam, LPARAM l
             HDC source = CreateCompatibleDC(target);
             HGDIOBJ previous = SelectObject(source, logo);
             SetStretchBltMode(target, HALFTONE);
-            StretchBlt(target, 0, 0, box.right, box.bottom, source, 0, 0, size.bmWidth, size.bmHeight,
-                       SRCCOPY);
+            StretchBlt(target, 0, 0, box.right, box.bottom, source, 0, 0, size.bmWidth,
+                size.bmHeight, SRCCOPY);
             SelectObject(source, previous);
             DeleteDC(source);
         }
@@ -62,7 +62,7 @@ LRESULT CALLBACK Picture_Proc(HWND window, UINT message, WPARAM wparam, LPARAM l
 
 void Register_Picture_Class()
 {
-    WNDCLASSW picture{};
+    WNDCLASSW picture {};
     picture.lpfnWndProc = Picture_Proc;
     picture.hInstance = GetModuleHandleW(nullptr);
     picture.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -77,8 +77,11 @@ constexpr DWORD Link_Label = SS_LEFT | SS_NOTIFY;
 } // namespace
 
 frmAbout::frmAbout(HWND owner, frmMainView& main, Desktop& desktop)
-    : m_owner(owner), m_logic(*this, main, desktop), m_scale(Scale::Of_System()), m_fonts(m_scale),
-      m_link_colors{To_Colorref(Link_Color), To_Colorref(Link_Color)}
+    : m_owner(owner)
+    , m_logic(*this, main, desktop)
+    , m_scale(Scale::Of_System())
+    , m_fonts(m_scale)
+    , m_link_colors { To_Colorref(Link_Color), To_Colorref(Link_Color) }
 {
 }
 
@@ -102,7 +105,7 @@ void frmAbout::Load()
 {
     Register_Picture_Class();
     m_logo = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_LOGO),
-                                             IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     m_hwnd = Create_Empty_Dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU, m_owner, Dialog_Proc, this);
     SetWindowTextW(m_hwnd, L"About");
     Set_Window_Icon(m_hwnd, IDI_ABOUT_ICON, m_scale);
@@ -112,29 +115,30 @@ void frmAbout::Load()
 
 void frmAbout::Create_Controls()
 {
-    const ControlSpec controls[] = {
-        {imgLogo, Picture_Class, "", WS_TABSTOP | WS_GROUP, {120, 120, 1920, 1920}},
-        {cmdUpdate, WC_BUTTONW, "Check for &Updates", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
-         {2880, 1680, 1935, 375}},
-        {cmdAboutClose, WC_BUTTONW, "&Close", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
-         {4920, 1680, 975, 375}},
-        {lblBy, WC_STATICW, "Program by Jastel Pellowin.", Label, {2160, 120, 3735, 375},
-         FontFace::Trebuchet_Bold},
-        {urlPellowinHome, WC_STATICW, Link_Target(Link::PellowinHome), Link_Label,
-         {2160, 480, 2655, 255}, FontFace::Link},
-        {lblPellowinHome, WC_STATICW, "The web site for my home network and misc files.", Label,
-         {2160, 720, 3735, 255}},
-        {urlTindrel, WC_STATICW, Link_Target(Link::Tindrel), Link_Label, {2160, 1080, 2415, 255},
-         FontFace::Link},
-        {lblDrovask1, WC_STATICW, "The original gaming service provider who I work for.", Label,
-         {2160, 1320, 3735, 255}},
+    const ControlDesign controls[] = {
+        { imgLogo, Picture_Class, "", WS_TABSTOP | WS_GROUP, { 120, 120, 1920, 1920 } },
+        { cmdUpdate, WC_BUTTONW, "Check for &Updates", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
+            { 2880, 1680, 1935, 375 } },
+        { cmdAboutClose, WC_BUTTONW, "&Close", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
+            { 4920, 1680, 975, 375 } },
+        { lblBy, WC_STATICW, "Program by Jastel Pellowin.", Label, { 2160, 120, 3735, 375 },
+            FontFace::Trebuchet_Bold },
+        { urlPellowinHome, WC_STATICW, Link_Target(Link::PellowinHome), Link_Label,
+            { 2160, 480, 2655, 255 }, FontFace::Link },
+        { lblPellowinHome, WC_STATICW, "The web site for my home network and misc files.", Label,
+            { 2160, 720, 3735, 255 } },
+        { urlTindrel, WC_STATICW, Link_Target(Link::Tindrel), Link_Label, { 2160, 1080, 2415, 255 },
+            FontFace::Link },
+        { lblDrovask1, WC_STATICW, "The original gaming service provider who I work for.", Label,
+            { 2160, 1320, 3735, 255 } },
     };
-    for (const ControlSpec& spec : controls)
-        Create_Control(m_hwnd, spec, m_scale, m_fonts);
-    SetWindowLongPtrW(GetDlgItem(m_hwnd, imgLogo), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(m_logo));
-    for (int id : {urlPellowinHome, urlTindrel})
+    for (const ControlDesign& design : controls)
+        Create_Control(m_hwnd, design, m_scale, m_fonts);
+    SetWindowLongPtrW(
+        GetDlgItem(m_hwnd, imgLogo), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(m_logo));
+    for (int id : { urlPellowinHome, urlTindrel })
         SetWindowSubclass(GetDlgItem(m_hwnd, id), Link_Proc, static_cast<UINT_PTR>(id),
-                          reinterpret_cast<DWORD_PTR>(this));
+            reinterpret_cast<DWORD_PTR>(this));
     SendMessageW(m_hwnd, DM_SETDEFID, cmdAboutClose, 0);
 }
 
@@ -176,8 +180,8 @@ INT_PTR CALLBACK frmAbout::Dialog_Proc(HWND window, UINT message, WPARAM wparam,
     return FALSE;
 }
 
-LRESULT CALLBACK frmAbout::Link_Proc(HWND label, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
-                                     DWORD_PTR self_data)
+LRESULT CALLBACK frmAbout::Link_Proc(
+    HWND label, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id, DWORD_PTR self_data)
 {
     auto* self = reinterpret_cast<frmAbout*>(self_data);
     const Link link = Link_Of(static_cast<int>(id));
@@ -204,7 +208,7 @@ LRESULT CALLBACK frmAbout::Link_Proc(HWND label, UINT message, WPARAM wparam, LP
         self->m_logic.Link_MouseUp(link);
         RECT box;
         GetClientRect(label, &box);
-        const POINT at{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+        const POINT at { static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)) };
         if (message == WM_LBUTTONUP && captured && PtInRect(&box, at))
             self->m_logic.Link_Click(link);
         return 0;

@@ -24,8 +24,8 @@ public:
 
 private:
     static INT_PTR CALLBACK Dialog_Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-    static LRESULT CALLBACK Link_Proc(HWND label, UINT message, WPARAM wparam, LPARAM lparam,
-                                      UINT_PTR id, DWORD_PTR self);
+    static LRESULT CALLBACK Link_Proc(
+        HWND label, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id, DWORD_PTR self);
     void Load();
     void Create_Controls();
     // Every way of closing the window ends here.

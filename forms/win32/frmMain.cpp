@@ -25,10 +25,10 @@ struct UnitControls {
 };
 
 constexpr UnitControls Unit_Controls[] = {
-    {Unit::Minutes, chkMinutes, txtMinutes},
-    {Unit::Hours, chkHours, txtHours},
-    {Unit::Days, chkDays, txtDays},
-    {Unit::Weeks, chkWeeks, txtWeeks},
+    { Unit::Minutes, chkMinutes, txtMinutes },
+    { Unit::Hours, chkHours, txtHours },
+    { Unit::Days, chkDays, txtDays },
+    { Unit::Weeks, chkWeeks, txtWeeks },
 };
 
 constexpr DWORD Focusable = WS_TABSTOP | WS_GROUP;
@@ -40,51 +40,59 @@ constexpr DWORD Label = SS_LEFT;
 constexpr DWORD Frame = BS_GROUPBOX;
 
 // Frame positions; their labels are placed relative to them.
-constexpr Twips Ban_Frame{120, 120, 3015, 1935};
-constexpr Twips Minutes_Frame{3360, 120, 3255, 855};
-constexpr Twips Misc_Frame{3360, 1200, 3255, 855};
-constexpr Twips Calc_Frame{120, 2280, 6495, 1815};
+constexpr Twips Ban_Frame { 120, 120, 3015, 1935 };
+constexpr Twips Minutes_Frame { 3360, 120, 3255, 855 };
+constexpr Twips Misc_Frame { 3360, 1200, 3255, 855 };
+constexpr Twips Calc_Frame { 120, 2280, 6495, 1815 };
 
 constexpr Twips In(const Twips& frame, int left, int top, int width, int height)
 {
-    return {frame.left + left, frame.top + top, width, height};
+    return { frame.left + left, frame.top + top, width, height };
 }
 
 // Focusable controls in tab order, then the labels, then the frames at the
 // bottom so that every control lying over a frame is drawn above it.
-const ControlSpec Controls[] = {
-    {chkMinutes, WC_BUTTONW, "Minutes", Check, {360, 480, 975, 255}},
-    {txtMinutes, WC_EDITW, "0", Unit_Edit, {1320, 480, 1575, 285}, FontFace::Dialog, WS_EX_CLIENTEDGE},
-    {chkHours, WC_BUTTONW, "Hours", Check, {360, 840, 975, 255}},
-    {txtHours, WC_EDITW, "0", Unit_Edit, {1320, 840, 1575, 285}, FontFace::Dialog, WS_EX_CLIENTEDGE},
-    {chkDays, WC_BUTTONW, "Days", Check, {360, 1200, 975, 255}},
-    {txtDays, WC_EDITW, "0", Unit_Edit, {1320, 1200, 1575, 285}, FontFace::Dialog, WS_EX_CLIENTEDGE},
-    {chkWeeks, WC_BUTTONW, "Weeks", Check, {360, 1560, 975, 255}},
-    {txtWeeks, WC_EDITW, "0", Unit_Edit, {1320, 1560, 1575, 285}, FontFace::Dialog, WS_EX_CLIENTEDGE},
-    {txtForward, WC_EDITW, "0", Edit, {3600, 480, 1095, 285}, FontFace::Dialog, WS_EX_CLIENTEDGE},
-    {cmdCopy, WC_BUTTONW, "C&opy", Button, {5640, 480, 735, 285}},
+const ControlDesign Controls[] = {
+    { chkMinutes, WC_BUTTONW, "Minutes", Check, { 360, 480, 975, 255 } },
+    { txtMinutes, WC_EDITW, "0", Unit_Edit, { 1320, 480, 1575, 285 }, FontFace::Dialog,
+        WS_EX_CLIENTEDGE },
+    { chkHours, WC_BUTTONW, "Hours", Check, { 360, 840, 975, 255 } },
+    { txtHours, WC_EDITW, "0", Unit_Edit, { 1320, 840, 1575, 285 }, FontFace::Dialog,
+        WS_EX_CLIENTEDGE },
+    { chkDays, WC_BUTTONW, "Days", Check, { 360, 1200, 975, 255 } },
+    { txtDays, WC_EDITW, "0", Unit_Edit, { 1320, 1200, 1575, 285 }, FontFace::Dialog,
+        WS_EX_CLIENTEDGE },
+    { chkWeeks, WC_BUTTONW, "Weeks", Check, { 360, 1560, 975, 255 } },
+    { txtWeeks, WC_EDITW, "0", Unit_Edit, { 1320, 1560, 1575, 285 }, FontFace::Dialog,
+        WS_EX_CLIENTEDGE },
+    { txtForward, WC_EDITW, "0", Edit, { 3600, 480, 1095, 285 }, FontFace::Dialog,
+        WS_EX_CLIENTEDGE },
+    { cmdCopy, WC_BUTTONW, "C&opy", Button, { 5640, 480, 735, 285 } },
     // The height of a combo box includes its dropped list.
-    {lstPresets, WC_COMBOBOXW, "", CBS_DROPDOWNLIST | WS_VSCROLL | Focusable, {4320, 1515, 2055, 4000}},
-    {cmdAbout, WC_BUTTONW, "&About", Button, {4080, 4200, 1215, 375}},
-    {cmdClose, WC_BUTTONW, "&Close", Button, {5400, 4200, 1215, 375}},
-    {cmdForward, WC_BUTTONW, "&Forward Calculate", Button, {360, 2640, 1695, 375}},
-    {cmdReverse, WC_BUTTONW, "&Reverse Calculate", Button, {360, 3240, 1695, 375}},
+    { lstPresets, WC_COMBOBOXW, "", CBS_DROPDOWNLIST | WS_VSCROLL | Focusable,
+        { 4320, 1515, 2055, 4000 } },
+    { cmdAbout, WC_BUTTONW, "&About", Button, { 4080, 4200, 1215, 375 } },
+    { cmdClose, WC_BUTTONW, "&Close", Button, { 5400, 4200, 1215, 375 } },
+    { cmdForward, WC_BUTTONW, "&Forward Calculate", Button, { 360, 2640, 1695, 375 } },
+    { cmdReverse, WC_BUTTONW, "&Reverse Calculate", Button, { 360, 3240, 1695, 375 } },
 
-    {lblAnswer, WC_STATICW, "minutes.", Label, In(Minutes_Frame, 1440, 400, 615, 255)},
-    {lblPreset, WC_STATICW, "Presets:", Label, In(Misc_Frame, 240, 370, 615, 255)},
-    {lblForward, WC_STATICW,
-     "Forward calculation is to convert a real time ban length into minutes for your Quelvane server.",
-     Label, In(Calc_Frame, 2040, 360, 4335, 495)},
-    {lblReverse, WC_STATICW,
-     "Reverse calculation is to convert minutes from your Quelvane server into a real time ban length.",
-     Label, In(Calc_Frame, 2040, 960, 4335, 495)},
-    {lblEnter, WC_STATICW, "You can hit ENTER in any text box above to quickly calculate.", Label,
-     In(Calc_Frame, 120, 1440, 6255, 255), FontFace::Sans_Bold},
+    { lblAnswer, WC_STATICW, "minutes.", Label, In(Minutes_Frame, 1440, 400, 615, 255) },
+    { lblPreset, WC_STATICW, "Presets:", Label, In(Misc_Frame, 240, 370, 615, 255) },
+    { lblForward, WC_STATICW,
+        "Forward calculation is to convert a real time ban length into minutes for your Quelvane "
+        "server.",
+        Label, In(Calc_Frame, 2040, 360, 4335, 495) },
+    { lblReverse, WC_STATICW,
+        "Reverse calculation is to convert minutes from your Quelvane server into a real time ban "
+        "length.",
+        Label, In(Calc_Frame, 2040, 960, 4335, 495) },
+    { lblEnter, WC_STATICW, "You can hit ENTER in any text box above to quickly calculate.", Label,
+        In(Calc_Frame, 120, 1440, 6255, 255), FontFace::Sans_Bold },
 
-    {fraBan, WC_BUTTONW, "Ban Length in Real Time", Frame, Ban_Frame},
-    {fraMinutes, WC_BUTTONW, "Minutes for Quelvane Server", Frame, Minutes_Frame},
-    {fraMisc, WC_BUTTONW, "Misc Options", Frame, Misc_Frame},
-    {fraCalc, WC_BUTTONW, "Calculations", Frame, Calc_Frame},
+    { fraBan, WC_BUTTONW, "Ban Length in Real Time", Frame, Ban_Frame },
+    { fraMinutes, WC_BUTTONW, "Minutes for Quelvane Server", Frame, Minutes_Frame },
+    { fraMisc, WC_BUTTONW, "Misc Options", Frame, Misc_Frame },
+    { fraCalc, WC_BUTTONW, "Calculations", Frame, Calc_Frame },
 };
 
 bool Is_Label(int id)
@@ -95,8 +103,10 @@ bool Is_Label(int id)
 } // namespace
 
 frmMain::frmMain(Desktop& desktop, NumFormat format)
-    : m_desktop(desktop), m_logic(*this, desktop, std::move(format)), m_scale(Scale::Of_System()),
-      m_fonts(m_scale)
+    : m_desktop(desktop)
+    , m_logic(*this, desktop, std::move(format))
+    , m_scale(Scale::Of_System())
+    , m_fonts(m_scale)
 {
 }
 
@@ -108,8 +118,8 @@ frmMain::~frmMain()
 
 void frmMain::Load()
 {
-    m_hwnd = Create_Empty_Dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, nullptr,
-                                 Dialog_Proc, this);
+    m_hwnd = Create_Empty_Dialog(
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, nullptr, Dialog_Proc, this);
     SetWindowTextW(m_hwnd, L"Quelvane Ban Calculator");
     Set_Window_Icon(m_hwnd, IDI_APPLICATION_ICON, m_scale);
     Size_And_Centre(m_hwnd, Client_Width, Client_Height, m_scale);
@@ -124,14 +134,14 @@ void frmMain::Show()
 
 void frmMain::Create_Controls()
 {
-    for (const ControlSpec& spec : Controls)
-        Create_Control(m_hwnd, spec, m_scale, m_fonts);
+    for (const ControlDesign& design : Controls)
+        Create_Control(m_hwnd, design, m_scale, m_fonts);
     for (const UnitControls& row : Unit_Controls)
         SetWindowSubclass(Item(row.edit), Edit_Proc, row.edit, reinterpret_cast<DWORD_PTR>(this));
     SetWindowSubclass(Item(txtForward), Edit_Proc, txtForward, reinterpret_cast<DWORD_PTR>(this));
     for (const Preset& preset : PresetTable)
         SendMessageW(Item(lstPresets), CB_ADDSTRING, 0,
-                     reinterpret_cast<LPARAM>(Widen(preset.label).c_str()));
+            reinterpret_cast<LPARAM>(Widen(preset.label).c_str()));
 }
 
 INT_PTR CALLBACK frmMain::Dialog_Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
@@ -219,14 +229,15 @@ void frmMain::On_Preset_Notification(int code)
     const LRESULT index = SendMessageW(list, CB_GETCURSEL, 0, 0);
     if (index == CB_ERR)
         return;
-    std::wstring text(static_cast<std::size_t>(SendMessageW(list, CB_GETLBTEXTLEN, index, 0)) + 1, L'\0');
+    std::wstring text(
+        static_cast<std::size_t>(SendMessageW(list, CB_GETLBTEXTLEN, index, 0)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
         SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()))));
     m_logic.Presets_Click(Narrow(text));
 }
 
-LRESULT CALLBACK frmMain::Edit_Proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
-                                    DWORD_PTR self_data)
+LRESULT CALLBACK frmMain::Edit_Proc(
+    HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id, DWORD_PTR self_data)
 {
     auto* self = reinterpret_cast<frmMain*>(self_data);
     switch (message) {

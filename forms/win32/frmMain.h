@@ -33,8 +33,8 @@ public:
 
 private:
     static INT_PTR CALLBACK Dialog_Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-    static LRESULT CALLBACK Edit_Proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
-                                      UINT_PTR id, DWORD_PTR self);
+    static LRESULT CALLBACK Edit_Proc(
+        HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id, DWORD_PTR self);
     void Create_Controls();
     void On_Command(int id, int code);
     void On_Preset_Notification(int code);

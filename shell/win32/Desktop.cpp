@@ -31,12 +31,12 @@ void Show_Message(std::string_view prompt, MessageIcon icon, std::string_view ti
     HWND owner = GetActiveWindow();
     const UINT modality = owner ? MB_APPLMODAL : MB_TASKMODAL;
     MessageBoxW(owner, win32::Widen(prompt).c_str(), win32::Widen(title).c_str(),
-                MB_OK | static_cast<UINT>(icon) | modality);
+        MB_OK | static_cast<UINT>(icon) | modality);
 }
 
 bool Init_XP_Controls()
 {
-    INITCOMMONCONTROLSEX controls{};
+    INITCOMMONCONTROLSEX controls {};
     static_assert(sizeof controls == 8);
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_USEREX_CLASSES;

@@ -30,7 +30,7 @@ void Check(bool ok, const std::string& what, const std::string& detail = {})
     }
     ++failed;
     std::printf("FAIL %s: %s%s%s\n", current_case.c_str(), what.c_str(), detail.empty() ? "" : ": ",
-                detail.c_str());
+        detail.c_str());
     std::fflush(stdout);
 }
 
@@ -48,8 +48,8 @@ std::string Text_Of(HWND window)
 {
     wchar_t buffer[512] = {};
     DWORD_PTR length = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
-                        2000, &length);
+    SendMessageTimeoutW(
+        window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 2000, &length);
     std::string text;
     for (const wchar_t* c = buffer; *c; ++c)
         text += static_cast<char>(*c);
@@ -106,16 +106,17 @@ class Program {
 public:
     explicit Program(const std::wstring& exe)
     {
-        STARTUPINFOW startup{};
+        STARTUPINFOW startup {};
         startup.cb = sizeof startup;
         std::wstring command = L"\"" + exe + L"\"";
         m_started = CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                   nullptr, &startup, &m_process);
+            nullptr, &startup, &m_process);
         if (!m_started)
             return;
         WaitForInputIdle(m_process.hProcess, 10000);
-        Wait_For([&] { return (main = Find_Window("Quelvane Ban Calculator - Version")) != nullptr; },
-                 10000);
+        Wait_For(
+            [&] { return (main = Find_Window("Quelvane Ban Calculator - Version")) != nullptr; },
+            10000);
     }
     ~Program()
     {
@@ -153,12 +154,12 @@ public:
         }
     }
 
-    HWND Item(int id, HWND window = nullptr) const { return GetDlgItem(window ? window : main, id); }
-    std::string Text(int id, HWND window = nullptr) const { return Text_Of(Item(id, window)); }
-    bool Checked(int id) const
+    HWND Item(int id, HWND window = nullptr) const
     {
-        return SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+        return GetDlgItem(window ? window : main, id);
     }
+    std::string Text(int id, HWND window = nullptr) const { return Text_Of(Item(id, window)); }
+    bool Checked(int id) const { return SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
     bool Enabled(int id) const { return IsWindowEnabled(Item(id)) != FALSE; }
 
     void Click(int id, HWND window = nullptr) const
@@ -192,14 +193,14 @@ public:
     }
     HWND Focus() const
     {
-        GUITHREADINFO info{};
+        GUITHREADINFO info {};
         info.cbSize = sizeof info;
         GetGUIThreadInfo(m_process.dwThreadId, &info);
         return info.hwndFocus;
     }
     HWND Active() const
     {
-        GUITHREADINFO info{};
+        GUITHREADINFO info {};
         info.cbSize = sizeof info;
         GetGUIThreadInfo(m_process.dwThreadId, &info);
         return info.hwndActive;
@@ -233,7 +234,7 @@ public:
 private:
     std::optional<Box> Message_Box_Now() const;
 
-    PROCESS_INFORMATION m_process{};
+    PROCESS_INFORMATION m_process {};
     bool m_started = false;
 };
 
@@ -246,7 +247,7 @@ int Count_Pixels(HWND window, const std::function<bool(int, int, int)>& test)
     const int height = box.bottom - box.top;
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
+    BITMAPINFO info {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
     info.bmiHeader.biHeight = -height;
@@ -293,7 +294,7 @@ std::optional<Box> Program::Message_Box_Now() const
     }
     if (!found)
         return std::nullopt;
-    Box box{found, Text_Of(found), {}, {}};
+    Box box { found, Text_Of(found), {}, {} };
     HWND icon = nullptr;
     for (HWND child = GetWindow(found, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (Class_Of(child) != "Static")
@@ -309,9 +310,9 @@ std::optional<Box> Program::Message_Box_Now() const
         const int red = Count_Pixels(icon, Reddish);
         const int yellow = Count_Pixels(icon, Yellowish);
         box.icon = red > 40 && red > yellow ? "critical"
-                   : yellow > 40            ? "exclamation"
-                                            : "unknown (red " + std::to_string(red) + ", yellow "
-                                       + std::to_string(yellow) + ")";
+            : yellow > 40
+            ? "exclamation"
+            : "unknown (red " + std::to_string(red) + ", yellow " + std::to_string(yellow) + ")";
     }
     return box;
 }
@@ -323,10 +324,11 @@ std::optional<Box> Program::Message_Box() const
     return box;
 }
 
-const std::string Idiot_Text = "Idiot detected!\r\n\r\nTry entering something worth calculating, loser.";
+const std::string Idiot_Text =
+    "Idiot detected!\r\n\r\nTry entering something worth calculating, loser.";
 
 void Check_Box(const Program& app, const std::string& title, const std::string& text,
-               const std::string& icon, const std::string& what)
+    const std::string& icon, const std::string& what)
 {
     const std::optional<Box> box = app.Message_Box();
     Check(box.has_value(), what + ": a message box");
@@ -348,7 +350,8 @@ void Check_Box(const Program& app, const std::string& title, const std::string& 
 struct Row {
     int check, edit;
 };
-constexpr Row Rows[] = {{chkMinutes, txtMinutes}, {chkHours, txtHours}, {chkDays, txtDays}, {chkWeeks, txtWeeks}};
+constexpr Row Rows[] = { { chkMinutes, txtMinutes }, { chkHours, txtHours }, { chkDays, txtDays },
+    { chkWeeks, txtWeeks } };
 
 // Unit rows as "checked text" per row: Minutes, Hours, Days, Weeks; "-" for
 // unchecked with its text.
@@ -359,11 +362,11 @@ struct RowsShown {
 
 void Check_Rows(const Program& app, const RowsShown& want, const std::string& what)
 {
-    static const char* names[] = {"Minutes", "Hours", "Days", "Weeks"};
+    static const char* names[] = { "Minutes", "Hours", "Days", "Weeks" };
     for (int i = 0; i < 4; ++i) {
         const std::string row = what + ": " + names[i];
         Check(app.Checked(Rows[i].check) == want.checked[i], row + " checked",
-              app.Checked(Rows[i].check) ? "checked" : "unchecked");
+            app.Checked(Rows[i].check) ? "checked" : "unchecked");
         Check(app.Enabled(Rows[i].edit) == want.checked[i], row + " box enabled with its check");
         Check_Equal(app.Text(Rows[i].edit), want.text[i], row + " text");
     }
@@ -392,17 +395,17 @@ void Test_Start_Up(const std::wstring& exe)
     Check_Equal(app.Text(lstPresets), "Disable Presets", "preset shown");
     Check_Equal(app.Text(txtForward), "0", "txtForward");
     Check(app.Enabled(txtForward), "txtForward enabled");
-    Check_Rows(app, {{false, false, false, false}, {"0", "0", "0", "0"}}, "rows");
+    Check_Rows(app, { { false, false, false, false }, { "0", "0", "0", "0" } }, "rows");
     Check(app.Focus() == app.Item(chkMinutes), "focus starts on chkMinutes");
     Check(GetForegroundWindow() == app.main, "main window in the foreground");
 
     const LONG style = GetWindowLongW(app.main, GWL_STYLE);
     Check((style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX) && !(style & WS_THICKFRAME),
-          "fixed border, minimise box, no maximise box");
+        "fixed border, minimise box, no maximise box");
 
     // Tab skips the disabled unit boxes and wraps round to the first check box.
-    const int tab_order[] = {chkHours, chkDays, chkWeeks, txtForward, cmdCopy, lstPresets,
-                             cmdAbout, cmdClose, cmdForward, cmdReverse, chkMinutes};
+    const int tab_order[] = { chkHours, chkDays, chkWeeks, txtForward, cmdCopy, lstPresets,
+        cmdAbout, cmdClose, cmdForward, cmdReverse, chkMinutes };
     for (int id : tab_order) {
         app.Key(app.Focus(), VK_TAB);
         Check(app.Focus() == app.Item(id), "Tab to control " + std::to_string(id));
@@ -424,14 +427,15 @@ void Test_Start_Up(const std::wstring& exe)
     Check_Equal(app.Text(txtForward), "90", "Enter in txtHours calculates");
     DWORD start = 0, end = 0;
     SendMessageW(app.Item(txtHours), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                 reinterpret_cast<LPARAM>(&end));
-    Check(start == 1 && end == 1, "caret left where it was", std::to_string(start) + ".." + std::to_string(end));
+        reinterpret_cast<LPARAM>(&end));
+    Check(start == 1 && end == 1, "caret left where it was",
+        std::to_string(start) + ".." + std::to_string(end));
 }
 
 struct ForwardCase {
     const char* name;
     const char* texts[4]; // nullptr: the row stays unchecked
-    const char* how;      // "enter" in the last ticked box, "button" or "alt"
+    const char* how; // "enter" in the last ticked box, "button" or "alt"
     const char* expected; // txtForward afterwards
     bool warning;
 };
@@ -439,16 +443,18 @@ struct ForwardCase {
 void Test_Forward(const Program& app)
 {
     const ForwardCase cases[] = {
-        {"hours 1.5", {nullptr, "1.5", nullptr, nullptr}, "enter", "90", false},
-        {"minutes and hours", {"30", "1.5", nullptr, nullptr}, "button", "120", false},
-        {"weeks and days", {nullptr, nullptr, "2", "1"}, "alt", "12960", false},
-        {"halves to even", {"2.5", nullptr, nullptr, nullptr}, "enter", "2", false},
-        {"largest week count", {nullptr, nullptr, nullptr, "213000"}, "enter", "2147040000", false},
-        {"overflow stops silently", {nullptr, nullptr, nullptr, "213100"}, "enter", "77", false},
-        {"sum overflows silently", {nullptr, "10000", "1", "213000"}, "button", "77", false},
-        {"nothing ticked", {nullptr, nullptr, nullptr, nullptr}, "button", "77", true},
-        {"negative total", {"-5", nullptr, nullptr, nullptr}, "enter", "77", true},
-        {"letters only", {nullptr, "abc", nullptr, nullptr}, "enter", "77", true},
+        { "hours 1.5", { nullptr, "1.5", nullptr, nullptr }, "enter", "90", false },
+        { "minutes and hours", { "30", "1.5", nullptr, nullptr }, "button", "120", false },
+        { "weeks and days", { nullptr, nullptr, "2", "1" }, "alt", "12960", false },
+        { "halves to even", { "2.5", nullptr, nullptr, nullptr }, "enter", "2", false },
+        { "largest week count", { nullptr, nullptr, nullptr, "213000" }, "enter", "2147040000",
+            false },
+        { "overflow stops silently", { nullptr, nullptr, nullptr, "213100" }, "enter", "77",
+            false },
+        { "sum overflows silently", { nullptr, "10000", "1", "213000" }, "button", "77", false },
+        { "nothing ticked", { nullptr, nullptr, nullptr, nullptr }, "button", "77", true },
+        { "negative total", { "-5", nullptr, nullptr, nullptr }, "enter", "77", true },
+        { "letters only", { nullptr, "abc", nullptr, nullptr }, "enter", "77", true },
     };
     for (const ForwardCase& c : cases) {
         current_case = std::string("forward, ") + c.name;
@@ -491,12 +497,16 @@ struct ReverseCase {
 void Test_Reverse(const Program& app)
 {
     const ReverseCase cases[] = {
-        {"100", "100", "enter", {{true, true, false, false}, {"40", "1", "0", "0"}}, false},
-        {"6000", "6000", "button", {{false, true, true, false}, {"0", "4", "4", "0"}}, false},
-        {"largest", "2147483647", "alt", {{true, true, false, true}, {"7", "2", "0", "213044"}}, false},
-        {"90.5 rounds to 90", "90.5", "enter", {{true, true, false, false}, {"30", "1", "0", "0"}}, false},
-        {"zero", "0", "enter", {{false, false, false, false}, {"0", "0", "0", "0"}}, true},
-        {"letters", "abc", "button", {{false, false, false, false}, {"0", "0", "0", "0"}}, true},
+        { "100", "100", "enter", { { true, true, false, false }, { "40", "1", "0", "0" } }, false },
+        { "6000", "6000", "button", { { false, true, true, false }, { "0", "4", "4", "0" } },
+            false },
+        { "largest", "2147483647", "alt",
+            { { true, true, false, true }, { "7", "2", "0", "213044" } }, false },
+        { "90.5 rounds to 90", "90.5", "enter",
+            { { true, true, false, false }, { "30", "1", "0", "0" } }, false },
+        { "zero", "0", "enter", { { false, false, false, false }, { "0", "0", "0", "0" } }, true },
+        { "letters", "abc", "button", { { false, false, false, false }, { "0", "0", "0", "0" } },
+            true },
     };
     for (const ReverseCase& c : cases) {
         current_case = std::string("reverse, ") + c.name;
@@ -529,7 +539,7 @@ void Test_Reverse(const Program& app)
     app.Type(txtForward, "3000000000");
     app.Key(app.Item(txtForward), VK_RETURN);
     Check(app.No_Box(), "no message box");
-    Check_Rows(app, {{false, false, true, false}, {"0", "0", "3", "0"}}, "rows unchanged");
+    Check_Rows(app, { { false, false, true, false }, { "0", "0", "3", "0" } }, "rows unchanged");
 }
 
 void Test_Presets(const Program& app)
@@ -540,14 +550,14 @@ void Test_Presets(const Program& app)
     app.Key(list, VK_END);
     Check_Equal(app.Text(lstPresets), "4 Weeks", "End picks the last entry");
     Check_Equal(app.Text(txtForward), "40320", "txtForward");
-    Check_Rows(app, {{false, false, false, true}, {"0", "0", "0", "4"}}, "4 Weeks");
+    Check_Rows(app, { { false, false, false, true }, { "0", "0", "0", "4" } }, "4 Weeks");
 
     app.Key(list, VK_UP);
     app.Key(list, VK_UP);
     app.Key(list, VK_UP);
     Check_Equal(app.Text(lstPresets), "1 Week", "Up three times");
     Check_Equal(app.Text(txtForward), "10080", "txtForward");
-    Check_Rows(app, {{false, false, false, true}, {"0", "0", "0", "1"}}, "1 Week");
+    Check_Rows(app, { { false, false, false, true }, { "0", "0", "0", "1" } }, "1 Week");
 
     // Picking the entry already shown applies it again.
     app.Type(txtForward, "5");
@@ -557,13 +567,13 @@ void Test_Presets(const Program& app)
     app.Key(list, VK_RETURN);
     Check(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) == 0, "Enter closes the list");
     Check_Equal(app.Text(txtForward), "10080", "the same entry picked again");
-    Check_Rows(app, {{false, false, false, true}, {"0", "0", "0", "1"}}, "1 Week again");
+    Check_Rows(app, { { false, false, false, true }, { "0", "0", "0", "1" } }, "1 Week again");
 
     // "Disable Presets" resets the rows without a warning.
     Pick_First_Preset(app);
     Check(app.No_Box(), "Disable Presets: no warning");
     Check_Equal(app.Text(txtForward), "0", "Disable Presets: txtForward");
-    Check_Rows(app, {{false, false, false, false}, {"0", "0", "0", "0"}}, "Disable Presets");
+    Check_Rows(app, { { false, false, false, false }, { "0", "0", "0", "0" } }, "Disable Presets");
 }
 
 void Put_On_Clipboard(const std::string& text)
@@ -598,7 +608,12 @@ void Test_Copy(const Program& app)
         bool copied;
     };
     const CopyCase cases[] = {
-        {"90", true}, {"1.5", true}, {"0", false}, {"", false}, {"abc", false}, {"0.5", false},
+        { "90", true },
+        { "1.5", true },
+        { "0", false },
+        { "", false },
+        { "abc", false },
+        { "0.5", false },
     };
     for (const CopyCase& c : cases) {
         current_case = std::string("copy \"") + c.text + "\"";
@@ -629,11 +644,11 @@ std::string Open_Link_Recorded(const Program& app, HWND about, int id)
     const std::wstring command = L"\"" + recorder + L"\" \"" + record + L"\" \"%1\"";
     HKEY key;
     if (RegCreateKeyExW(HKEY_CLASSES_ROOT, L"https\\shell\\open\\command", 0, nullptr, 0, KEY_WRITE,
-                        nullptr, &key, nullptr)
+            nullptr, &key, nullptr)
         != ERROR_SUCCESS)
         return "(cannot replace the https handler)";
     RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
-                   static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+        static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(key);
 
     HWND link = app.Item(id, about);
@@ -643,8 +658,8 @@ std::string Open_Link_Recorded(const Program& app, HWND about, int id)
     std::string text;
     Wait_For(
         [&] {
-            HANDLE file = CreateFileW(record.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                      OPEN_EXISTING, 0, nullptr);
+            HANDLE file = CreateFileW(
+                record.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
             if (file == INVALID_HANDLE_VALUE)
                 return false;
             char buffer[256] = {};
@@ -684,11 +699,13 @@ void Test_About(const Program& app)
     Check(app.Focus() == app.Item(imgLogo, about), "focus on the logo");
     const LONG style = GetWindowLongW(about, GWL_STYLE);
     Check(!(style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX) && !(style & WS_THICKFRAME),
-          "fixed border, no minimise or maximise box");
-    Check_Equal(app.Text(urlPellowinHome, about), std::string(qbc::Pellowin_Home_Url), "first link");
+        "fixed border, no minimise or maximise box");
+    Check_Equal(
+        app.Text(urlPellowinHome, about), std::string(qbc::Pellowin_Home_Url), "first link");
     Check_Equal(app.Text(urlTindrel, about), std::string(qbc::Tindrel_Url), "second link");
     Check_Equal(app.Text(lblBy, about), "Program by Jastel Pellowin.", "credit line");
-    for (int id : {static_cast<int>(cmdUpdate), static_cast<int>(cmdAboutClose), static_cast<int>(imgLogo)}) {
+    for (int id : { static_cast<int>(cmdUpdate), static_cast<int>(cmdAboutClose),
+             static_cast<int>(imgLogo) }) {
         app.Key(app.Focus(), VK_TAB);
         Check(app.Focus() == app.Item(id, about), "Tab to control " + std::to_string(id));
     }
@@ -697,8 +714,8 @@ void Test_About(const Program& app)
     app.Alt(app.Focus(), 'u');
     const std::optional<Box> box = app.Message_Box();
     Check(box && box->title == "Warning" && box->text == std::string(qbc::Not_Implemented_Prompt)
-              && box->icon == "exclamation",
-          "the notice", box ? box->title + " / " + box->text + " / " + box->icon : "no box");
+            && box->icon == "exclamation",
+        "the notice", box ? box->title + " / " + box->text + " / " + box->icon : "no box");
     Check(!IsWindowEnabled(about), "About disabled while the notice is up");
     if (box)
         app.Dismiss(*box);
@@ -729,14 +746,15 @@ void Test_About(const Program& app)
         std::function<void(HWND)> close;
     };
     const CloseCase ways[] = {
-        {"Close button", [&](HWND w) { app.Click(cmdAboutClose, w); }},
-        {"Enter", [&](HWND) { app.Key(app.Focus(), VK_RETURN); }},
-        {"Esc", [&](HWND) { app.Key(app.Focus(), VK_ESCAPE); }},
-        {"Alt+C", [&](HWND) { app.Alt(app.Focus(), 'c'); }},
-        {"close box", [&](HWND w) {
-             PostMessageW(w, WM_SYSCOMMAND, SC_CLOSE, 0);
-             app.Settle();
-         }},
+        { "Close button", [&](HWND w) { app.Click(cmdAboutClose, w); } },
+        { "Enter", [&](HWND) { app.Key(app.Focus(), VK_RETURN); } },
+        { "Esc", [&](HWND) { app.Key(app.Focus(), VK_ESCAPE); } },
+        { "Alt+C", [&](HWND) { app.Alt(app.Focus(), 'c'); } },
+        { "close box",
+            [&](HWND w) {
+                PostMessageW(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+                app.Settle();
+            } },
     };
     for (const CloseCase& way : ways) {
         current_case = std::string("About closed by ") + way.name;
@@ -748,19 +766,22 @@ void Test_About(const Program& app)
         Check(Wait_For([&] { return IsWindowEnabled(app.main) != FALSE; }), "main window enabled");
         Check(app.Active() == app.main, "main window active");
         Check(GetForegroundWindow() == app.main, "main window in the foreground");
-        Check(app.Focus() != nullptr && IsChild(app.main, app.Focus()), "focus inside the main window");
+        Check(app.Focus() != nullptr && IsChild(app.main, app.Focus()),
+            "focus inside the main window");
         Check(IsWindow(app.main), "program still running");
         about = nullptr;
     }
 
     current_case = "About opened again";
     about = Open_About(app);
-    Check_Equal(about ? Text_Of(about) : "", "About Quelvane Ban Calculator Version 1.0.7", "caption");
+    Check_Equal(
+        about ? Text_Of(about) : "", "About Quelvane Ban Calculator Version 1.0.7", "caption");
     if (!about)
         return;
-    for (int id : {urlPellowinHome, urlTindrel})
-        Check(Count_Pixels(app.Item(id, about), Bluish) > 20 && Count_Pixels(app.Item(id, about), Reddish) == 0,
-              "links blue");
+    for (int id : { urlPellowinHome, urlTindrel })
+        Check(Count_Pixels(app.Item(id, about), Bluish) > 20
+                && Count_Pixels(app.Item(id, about), Reddish) == 0,
+            "links blue");
     app.Click(cmdAboutClose, about);
 }
 
@@ -783,13 +804,14 @@ void Test_Layout(const std::wstring& exe, int dpi)
         HWND window;
         int width, height;
     };
-    const Size clients[] = {{"frmMain", app.main, 6735, 4665}, {"frmAbout", about, 6030, 2175}};
+    const Size clients[] = { { "frmMain", app.main, 6735, 4665 },
+        { "frmAbout", about, 6030, 2175 } };
     for (const Size& c : clients) {
         RECT client;
         GetClientRect(c.window, &client);
         Check(client.right == px(c.width) && client.bottom == px(c.height),
-              std::string(c.name) + " client area",
-              std::to_string(client.right) + " x " + std::to_string(client.bottom));
+            std::string(c.name) + " client area",
+            std::to_string(client.right) + " x " + std::to_string(client.bottom));
     }
 
     struct Place {
@@ -799,27 +821,29 @@ void Test_Layout(const std::wstring& exe, int dpi)
         int left, top, width, height; // height 0: set by the control itself
     };
     const Place places[] = {
-        {"txtWeeks", app.main, txtWeeks, 1320, 1560, 1575, 285},
-        {"cmdCopy", app.main, cmdCopy, 5640, 480, 735, 285},
-        {"lstPresets", app.main, lstPresets, 4320, 1515, 2055, 0},
-        {"lblAnswer in fraMinutes", app.main, lblAnswer, 3360 + 1440, 120 + 400, 615, 255},
-        {"lblEnter in fraCalc", app.main, lblEnter, 120 + 120, 2280 + 1440, 6255, 255},
-        {"fraCalc", app.main, fraCalc, 120, 2280, 6495, 1815},
-        {"cmdClose", app.main, cmdClose, 5400, 4200, 1215, 375},
-        {"imgLogo", about, imgLogo, 120, 120, 1920, 1920},
-        {"urlTindrel", about, urlTindrel, 2160, 1080, 2415, 255},
-        {"About cmdClose", about, cmdAboutClose, 4920, 1680, 975, 375},
+        { "txtWeeks", app.main, txtWeeks, 1320, 1560, 1575, 285 },
+        { "cmdCopy", app.main, cmdCopy, 5640, 480, 735, 285 },
+        // The closed list's height follows its font, which fits 315 twips at 96 dpi.
+        { "lstPresets", app.main, lstPresets, 4320, 1515, 2055, dpi == 96 ? 315 : 0 },
+        { "lblAnswer in fraMinutes", app.main, lblAnswer, 3360 + 1440, 120 + 400, 615, 255 },
+        { "lblEnter in fraCalc", app.main, lblEnter, 120 + 120, 2280 + 1440, 6255, 255 },
+        { "fraCalc", app.main, fraCalc, 120, 2280, 6495, 1815 },
+        { "cmdClose", app.main, cmdClose, 5400, 4200, 1215, 375 },
+        { "imgLogo", about, imgLogo, 120, 120, 1920, 1920 },
+        { "urlTindrel", about, urlTindrel, 2160, 1080, 2415, 255 },
+        { "About cmdClose", about, cmdAboutClose, 4920, 1680, 975, 375 },
     };
     for (const Place& p : places) {
         RECT box;
         GetWindowRect(GetDlgItem(p.window, p.id), &box);
         MapWindowPoints(nullptr, p.window, reinterpret_cast<POINT*>(&box), 2);
         const bool ok = box.left == px(p.left) && box.top == px(p.top)
-                        && box.right - box.left == px(p.width)
-                        && (p.height == 0 || box.bottom - box.top == px(p.height));
+            && box.right - box.left == px(p.width)
+            && (p.height == 0 || box.bottom - box.top == px(p.height));
         Check(ok, p.name,
-              std::to_string(box.left) + ", " + std::to_string(box.top) + " "
-                  + std::to_string(box.right - box.left) + " x " + std::to_string(box.bottom - box.top));
+            std::to_string(box.left) + ", " + std::to_string(box.top) + " "
+                + std::to_string(box.right - box.left) + " x "
+                + std::to_string(box.bottom - box.top));
     }
 }
 
@@ -830,17 +854,18 @@ void Test_Ending(const std::wstring& exe)
         std::function<void(const Program&)> end;
     };
     const EndCase ways[] = {
-        {"Esc", [](const Program& app) { app.Key(app.Focus(), VK_ESCAPE); }},
-        {"Alt+C", [](const Program& app) { app.Alt(app.Focus(), 'c'); }},
-        {"Close button", [](const Program& app) { app.Click(cmdClose); }},
-        {"close box", [](const Program& app) { PostMessageW(app.main, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        { "Esc", [](const Program& app) { app.Key(app.Focus(), VK_ESCAPE); } },
+        { "Alt+C", [](const Program& app) { app.Alt(app.Focus(), 'c'); } },
+        { "Close button", [](const Program& app) { app.Click(cmdClose); } },
+        { "close box",
+            [](const Program& app) { PostMessageW(app.main, WM_SYSCOMMAND, SC_CLOSE, 0); } },
         // The disabled main window takes no input, but the window system
         // (End task, shutdown) can still close it.
-        {"the window system with About open",
-         [](const Program& app) {
-             Open_About(app);
-             PostMessageW(app.main, WM_CLOSE, 0, 0);
-         }},
+        { "the window system with About open",
+            [](const Program& app) {
+                Open_About(app);
+                PostMessageW(app.main, WM_CLOSE, 0, 0);
+            } },
     };
     for (const EndCase& way : ways) {
         current_case = std::string("ended by ") + way.name;
@@ -859,16 +884,17 @@ void Test_File(const std::wstring& exe)
     current_case = "version resource";
     DWORD ignored = 0;
     std::vector<char> data(GetFileVersionInfoSizeW(exe.c_str(), &ignored));
-    Check(!data.empty() && GetFileVersionInfoW(exe.c_str(), 0, static_cast<DWORD>(data.size()), data.data()),
-          "present");
+    Check(!data.empty()
+            && GetFileVersionInfoW(exe.c_str(), 0, static_cast<DWORD>(data.size()), data.data()),
+        "present");
     if (data.empty())
         return;
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT size = 0;
     VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &size);
     Check(fixed && fixed->dwFileVersionMS == 0x00010000 && fixed->dwFileVersionLS == 0x00000007
-              && fixed->dwProductVersionMS == 0x00010000 && fixed->dwProductVersionLS == 0x00000007,
-          "file and product version 1.0.0.7");
+            && fixed->dwProductVersionMS == 0x00010000 && fixed->dwProductVersionLS == 0x00000007,
+        "file and product version 1.0.0.7");
     const auto string_value = [&](const std::string& key) {
         wchar_t* value = nullptr;
         UINT length = 0;
@@ -883,8 +909,10 @@ void Test_File(const std::wstring& exe)
     Check_Equal(string_value("FileVersion"), "1.00.0007", "FileVersion");
     Check_Equal(string_value("ProductVersion"), "1.00.0007", "ProductVersion");
     Check_Equal(string_value("ProductName"), std::string(qbc::App_Title), "ProductName");
-    for (const char* key : {"FileDescription", "CompanyName", "InternalName", "OriginalFilename", "LegalCopyright"})
-        Check(string_value(key) != "(missing)" && !string_value(key).empty(), std::string(key) + " present");
+    for (const char* key :
+        { "FileDescription", "CompanyName", "InternalName", "OriginalFilename", "LegalCopyright" })
+        Check(string_value(key) != "(missing)" && !string_value(key).empty(),
+            std::string(key) + " present");
 
     current_case = "manifest";
     HMODULE file = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
@@ -894,8 +922,8 @@ void Test_File(const std::wstring& exe)
         const char* text = static_cast<const char*>(LockResource(LoadResource(file, found)));
         const std::string manifest(text, SizeofResource(file, found));
         Check(manifest.find("Microsoft.Windows.Common-Controls") != std::string::npos
-                  && manifest.find("version=\"6.0.0.0\"") != std::string::npos,
-              "Common Controls 6");
+                && manifest.find("version=\"6.0.0.0\"") != std::string::npos,
+            "Common Controls 6");
         Check(manifest.find("<dpiAware") != std::string::npos, "DPI awareness declared");
     }
     current_case = "icons";
