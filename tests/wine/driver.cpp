@@ -1,7 +1,7 @@
 // Drives the real Windows program the way a user would: it starts the .exe,
 // posts clicks, characters and keys to its controls and reads back texts,
 // check states, enabled flags, the clipboard and the message boxes.
-// Usage: qbc-wine-tests PROGRAM.exe [DPI]
+// Usage: qbc-wine-tests PROGRAM.exe [layout DPI | decimal-comma]
 #include "core/Messages.h"
 #include "forms/win32/ControlIds.h"
 #include "shell/Identity.h"
@@ -847,6 +847,41 @@ void Test_Layout(const std::wstring& exe, int dpi)
     }
 }
 
+// The program reads the decimal separator from the user's locale.
+void Test_Decimal_Comma(const std::wstring& exe)
+{
+    struct CommaCase {
+        const char* hours;
+        const char* expected;
+        bool warning;
+    };
+    const CommaCase cases[] = {
+        { "1,5", "90", false }, { "1.5", "77", true }, // not a number here, so nothing to add up
+    };
+    Program app(exe);
+    for (const CommaCase& c : cases) {
+        current_case = std::string("decimal comma, hours ") + c.hours;
+        Check(app.running(), "started");
+        if (!app.running())
+            return;
+        app.Type(txtForward, "77");
+        Set_Checked(app, chkHours, true);
+        app.Type(txtHours, c.hours);
+        app.Key(app.Item(txtHours), VK_RETURN);
+        if (c.warning)
+            Check_Box(app, "Warning", Idiot_Text, "exclamation", "warning");
+        else
+            Check(app.No_Box(), "no message box");
+        Check_Equal(app.Text(txtForward), c.expected, "txtForward");
+    }
+    current_case = "decimal comma, copy";
+    Put_On_Clipboard("before");
+    app.Type(txtForward, "1,5");
+    app.Click(cmdCopy);
+    Check(app.No_Box(), "no message box");
+    Check_Equal(Clipboard_Text(), "1,5", "clipboard");
+}
+
 void Test_Ending(const std::wstring& exe)
 {
     struct EndCase {
@@ -938,14 +973,19 @@ void Test_File(const std::wstring& exe)
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc != 2 && argc != 3) {
-        std::printf("usage: qbc-wine-tests PROGRAM.exe [DPI]\n"
-                    "With a DPI, only checks the layout at that DPI.\n");
+    const std::wstring mode = argc >= 3 ? argv[2] : L"";
+    if (argc < 2 || (argc == 4) != (mode == L"layout") || (argc == 3 && mode != L"decimal-comma")) {
+        std::printf("usage: qbc-wine-tests PROGRAM.exe [layout DPI | decimal-comma]\n"
+                    "layout checks only the layout at the system DPI, which must be DPI;\n"
+                    "decimal-comma runs under a locale that writes 1,5.\n");
         return 2;
     }
     const std::wstring exe = argv[1];
-    if (argc == 3) {
-        Test_Layout(exe, _wtoi(argv[2]));
+    if (!mode.empty()) {
+        if (mode == L"layout")
+            Test_Layout(exe, _wtoi(argv[3]));
+        else
+            Test_Decimal_Comma(exe);
         std::printf("%d passed, %d failed\n", passed, failed);
         return failed == 0 ? 0 : 1;
     }
