@@ -2,7 +2,6 @@
 // posts clicks, characters and keys to its controls and reads back texts,
 // check states, enabled flags, the clipboard and the message boxes.
 // Usage: qbc-wine-tests PROGRAM.exe [layout DPI | decimal-comma]
-#include "core/Messages.h"
 #include "forms/win32/ControlIds.h"
 #include "shell/Identity.h"
 
@@ -353,8 +352,8 @@ struct Row {
 constexpr Row Rows[] = { { chkMinutes, txtMinutes }, { chkHours, txtHours }, { chkDays, txtDays },
     { chkWeeks, txtWeeks } };
 
-// Unit rows as "checked text" per row: Minutes, Hours, Days, Weeks; "-" for
-// unchecked with its text.
+// The four rows as shown, Minutes to Weeks: check value and text; each box
+// must be enabled exactly when its row is checked.
 struct RowsShown {
     bool checked[4];
     const char* text[4];
@@ -713,7 +712,8 @@ void Test_About(const Program& app)
     current_case = "About, update notice";
     app.Alt(app.Focus(), 'u');
     const std::optional<Box> box = app.Message_Box();
-    Check(box && box->title == "Warning" && box->text == std::string(qbc::Not_Implemented_Prompt)
+    Check(box && box->title == "Warning"
+            && box->text == "This feature is not currently implimented, sorry."
             && box->icon == "exclamation",
         "the notice", box ? box->title + " / " + box->text + " / " + box->icon : "no box");
     Check(!IsWindowEnabled(about), "About disabled while the notice is up");
@@ -943,7 +943,7 @@ void Test_File(const std::wstring& exe)
     };
     Check_Equal(string_value("FileVersion"), "1.00.0007", "FileVersion");
     Check_Equal(string_value("ProductVersion"), "1.00.0007", "ProductVersion");
-    Check_Equal(string_value("ProductName"), std::string(qbc::App_Title), "ProductName");
+    Check_Equal(string_value("ProductName"), "Quelvane Ban Calculator", "ProductName");
     for (const char* key :
         { "FileDescription", "CompanyName", "InternalName", "OriginalFilename", "LegalCopyright" })
         Check(string_value(key) != "(missing)" && !string_value(key).empty(),
