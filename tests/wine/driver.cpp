@@ -190,6 +190,12 @@ public:
         PostMessageW(target, WM_SYSCHAR, static_cast<WPARAM>(letter), 1 | (1 << 29));
         Settle();
     }
+    void Alt_F4(HWND target) const
+    {
+        const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(VK_F4, MAPVK_VK_TO_VSC)) << 16;
+        PostMessageW(target, WM_SYSKEYDOWN, VK_F4, scan | 1 | (1 << 29));
+        Settle();
+    }
     HWND Focus() const
     {
         GUITHREADINFO info {};
@@ -750,6 +756,7 @@ void Test_About(const Program& app)
         { "Enter", [&](HWND) { app.Key(app.Focus(), VK_RETURN); } },
         { "Esc", [&](HWND) { app.Key(app.Focus(), VK_ESCAPE); } },
         { "Alt+C", [&](HWND) { app.Alt(app.Focus(), 'c'); } },
+        { "Alt+F4", [&](HWND) { app.Alt_F4(app.Focus()); } },
         { "close box",
             [&](HWND w) {
                 PostMessageW(w, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -891,6 +898,7 @@ void Test_Ending(const std::wstring& exe)
     const EndCase ways[] = {
         { "Esc", [](const Program& app) { app.Key(app.Focus(), VK_ESCAPE); } },
         { "Alt+C", [](const Program& app) { app.Alt(app.Focus(), 'c'); } },
+        { "Alt+F4", [](const Program& app) { app.Alt_F4(app.Focus()); } },
         { "Close button", [](const Program& app) { app.Click(cmdClose); } },
         { "close box",
             [](const Program& app) { PostMessageW(app.main, WM_SYSCOMMAND, SC_CLOSE, 0); } },
