@@ -7,10 +7,13 @@
 
 #include <windows.h>
 
+#include <psapi.h>
+
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace qbc::win32;
@@ -234,6 +237,22 @@ public:
         return code;
     }
 
+    // Where the program's copy of comctl32 came from.
+    std::wstring Comctl32_Path() const
+    {
+        HMODULE modules[256];
+        DWORD bytes = 0;
+        EnumProcessModules(m_process.hProcess, modules, sizeof modules, &bytes);
+        for (DWORD i = 0; i < bytes / sizeof(HMODULE); ++i) {
+            wchar_t path[MAX_PATH] = {};
+            GetModuleFileNameExW(m_process.hProcess, modules[i], path, MAX_PATH);
+            CharLowerW(path);
+            if (std::wstring_view(path).ends_with(L"\\comctl32.dll"))
+                return path;
+        }
+        return {};
+    }
+
     HWND main = nullptr;
 
 private:
@@ -403,6 +422,12 @@ void Test_Start_Up(const std::wstring& exe)
     Check_Rows(app, { { false, false, false, false }, { "0", "0", "0", "0" } }, "rows");
     Check(app.Focus() == app.Item(chkMinutes), "focus starts on chkMinutes");
     Check(GetForegroundWindow() == app.main, "main window in the foreground");
+
+    // The manifest takes effect: the side-by-side Common Controls 6, not the system32 copy.
+    const std::wstring comctl32 = app.Comctl32_Path();
+    Check(comctl32.find(L"microsoft.windows.common-controls") != std::wstring::npos
+            && comctl32.find(L"_6.") != std::wstring::npos,
+        "Common Controls 6 loaded");
 
     const LONG style = GetWindowLongW(app.main, GWL_STYLE);
     Check((style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX) && !(style & WS_THICKFRAME),
