@@ -197,6 +197,8 @@ LRESULT CALLBACK frmAbout::Link_Proc(
     case WM_MBUTTONDBLCLK:
         // The capture keeps the release coming here even off the label.
         SetCapture(label);
+        // The second press of a double click is no click of its own.
+        self->m_click_pending = message == WM_LBUTTONDOWN;
         self->m_logic.Link_MouseDown(link);
         return 0;
     case WM_LBUTTONUP:
@@ -209,7 +211,10 @@ LRESULT CALLBACK frmAbout::Link_Proc(
         RECT box;
         GetClientRect(label, &box);
         const POINT at { static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)) };
-        if (message == WM_LBUTTONUP && captured && PtInRect(&box, at))
+        const bool click =
+            message == WM_LBUTTONUP && captured && self->m_click_pending && PtInRect(&box, at);
+        self->m_click_pending = false;
+        if (click)
             self->m_logic.Link_Click(link);
         return 0;
     }

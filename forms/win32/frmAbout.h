@@ -38,6 +38,8 @@ private:
     HWND m_hwnd = nullptr;
     HBITMAP m_logo = nullptr;
     COLORREF m_link_colors[2];
+    // A left press on a link that a release over it turns into a click.
+    bool m_click_pending = false;
 };
 
 } // namespace qbc::win32
