@@ -21,6 +21,7 @@
 #include <QWindow>
 
 #include <iterator>
+#include <limits>
 #include <utility>
 
 namespace qbc::qt {
@@ -71,6 +72,8 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption,
 QLineEdit* Edit_Box(QWidget* parent, const char* name, const QString& accessible, const QRect& rect)
 {
     auto* box = Place<QLineEdit>(parent, name, rect);
+    // No length limit: QLineEdit would otherwise cut a paste at 32767 characters.
+    box->setMaxLength(std::numeric_limits<int>::max());
     box->setText(QStringLiteral("0"));
     box->setAccessibleName(accessible);
     return box;

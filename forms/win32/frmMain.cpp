@@ -136,9 +136,11 @@ void frmMain::Create_Controls()
 {
     for (const ControlDesign& design : Controls)
         Create_Control(m_hwnd, design, m_scale, m_fonts);
-    for (const UnitControls& row : Unit_Controls)
-        SetWindowSubclass(Item(row.edit), Edit_Proc, row.edit, reinterpret_cast<DWORD_PTR>(this));
-    SetWindowSubclass(Item(txtForward), Edit_Proc, txtForward, reinterpret_cast<DWORD_PTR>(this));
+    for (const int edit : { txtMinutes, txtHours, txtDays, txtWeeks, txtForward }) {
+        SetWindowSubclass(Item(edit), Edit_Proc, edit, reinterpret_cast<DWORD_PTR>(this));
+        // 0 lifts the default limit of 32767 characters for what the user types or pastes.
+        SendMessageW(Item(edit), EM_SETLIMITTEXT, 0, 0);
+    }
     for (const Preset& preset : PresetTable)
         SendMessageW(Item(lstPresets), CB_ADDSTRING, 0,
             reinterpret_cast<LPARAM>(Widen(preset.label).c_str()));

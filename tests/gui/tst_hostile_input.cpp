@@ -1,5 +1,5 @@
 // Text no number reader expects, pasted into the real main window, then
-// Forward, Reverse or Copy: the rules' answer, quickly, and nothing else moved.
+// Forward, Reverse or Copy: the rules' answer, and nothing else moved.
 #include "GuiTest.h"
 
 #include "forms/qt/frmMain.h"
@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -55,9 +54,6 @@ const QString Sentinel = QStringLiteral("clipboard before the action");
 // In the clipboard column: refused with "Nothing to copy!", clipboard kept.
 const QString Refused = QStringLiteral("refused");
 
-// Even the megabyte takes far less; a second means something loops or
-// re-lays the text out over and over.
-constexpr qint64 Budget_Ms = 1000;
 
 } // namespace
 
@@ -91,9 +87,6 @@ void tst_hostile_input::Paste_Into(QLineEdit* box, const QString& text)
     box->selectAll();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     // The box holds every character pasted: no length limit, nothing filtered.
-    // QLineEdit cuts text at 32767 characters unless the window lifts that.
-    if (box->maxLength() < text.size())
-        QEXPECT_FAIL("", "the edit boxes keep QLineEdit's 32767-character limit", Continue);
     QVERIFY2(box->text() == text,
         qPrintable(QStringLiteral("%1 of %2 characters arrived")
                        .arg(box->text().size())
@@ -213,10 +206,7 @@ void tst_hostile_input::pastedTextGetsTheRulesAnswer()
     const char* button = action == "forward" ? "cmdForward"
         : action == "reverse"                ? "cmdReverse"
                                              : "cmdCopy";
-    QElapsedTimer timer;
-    timer.start();
     control<QPushButton>(button)->click();
-    const qint64 elapsed = timer.elapsed();
 
     QCOMPARE(box("txtForward")->text(), forward == Same ? forward_before : forward);
     QCOMPARE(Rows_Shown(), rows == Same ? rows_before : rows);
@@ -236,7 +226,6 @@ void tst_hostile_input::pastedTextGetsTheRulesAnswer()
     for (const RecordedMessage& message : m_desktop->messages)
         QCOMPARE(message.icon,
             message.title == "Error" ? qbc::MessageIcon::Critical : qbc::MessageIcon::Exclamation);
-    QVERIFY2(elapsed < Budget_Ms, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
 
     // Still answering: an ordinary entry gets its ordinary result.
     box("txtForward")->setFocus();

@@ -659,6 +659,28 @@ void Test_Copy(const Program& app)
     }
 }
 
+// A paste far past an edit control's default limit of 32767 characters
+// arrives whole, and minutes that long stop the reverse calculation silently.
+void Test_Long_Paste(const Program& app)
+{
+    current_case = "long paste";
+    const auto length = [&] {
+        return std::to_string(SendMessageW(app.Item(txtForward), WM_GETTEXTLENGTH, 0, 0));
+    };
+    const std::string digits(40000, '9');
+    Put_On_Clipboard(digits);
+    app.Type(txtForward, "");
+    PostMessageW(app.Item(txtForward), WM_PASTE, 0, 0);
+    app.Settle();
+    Check_Equal(length(), std::to_string(digits.size()), "characters pasted");
+    app.Click(cmdReverse);
+    Check(app.No_Box(), "reverse: no message");
+    Check_Equal(length(), std::to_string(digits.size()), "txtForward unchanged");
+    app.Type(txtForward, "45");
+    app.Click(cmdReverse);
+    Check_Equal(app.Text(txtMinutes), "45", "an ordinary entry afterwards");
+}
+
 // Clicks the link with the shell's https handler replaced by qbc-record-link,
 // which writes the address it was given to a file, and returns that address.
 std::string Open_Link_Recorded(const Program& app, HWND about, int id)
@@ -1035,6 +1057,7 @@ int wmain(int argc, wchar_t** argv)
             Test_Reverse(app);
             Test_Presets(app);
             Test_Copy(app);
+            Test_Long_Paste(app);
             Test_About(app);
         }
     }
