@@ -5,11 +5,9 @@ set(QBC_APP_ID org.example.BanCalculator)
 set(QBC_LINUX_DIR ${PROJECT_SOURCE_DIR}/resources/linux)
 set(QBC_ICON_DIR ${PROJECT_SOURCE_DIR}/resources/icons)
 
-if(TARGET quelvane-ban-calculator)
-    install(TARGETS quelvane-ban-calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    # Installed, it links only system libraries: no private library path.
-    set_property(TARGET quelvane-ban-calculator PROPERTY INSTALL_RPATH "")
-endif()
+install(TARGETS quelvane-ban-calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Installed, it links only system libraries: no private library path.
+set_property(TARGET quelvane-ban-calculator PROPERTY INSTALL_RPATH "")
 
 install(FILES ${QBC_LINUX_DIR}/${QBC_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
