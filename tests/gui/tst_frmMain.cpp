@@ -1,9 +1,7 @@
 // The main window through its controls, the way a user meets it.
-#include "GuiTest.h"
+#include "MainWindowTest.h"
 
 #include "core/Presets.h"
-#include "forms/qt/frmMain.h"
-#include "tests/RecordingDesktop.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,7 +18,7 @@
 
 using namespace gui_test;
 
-class tst_frmMain : public QObject {
+class tst_frmMain : public MainWindowTest {
     Q_OBJECT
 
 private slots:
@@ -47,50 +45,18 @@ private slots:
     void accessibleNames();
 
 private:
-    template <typename Control> Control* control(const char* name) const
-    {
-        return Find<Control>(*m_main, name);
-    }
-    QLineEdit* box(const char* name) const { return control<QLineEdit>(name); }
-    void Tick(const char* check_name);
     void Type_Into(QLineEdit* box, const QString& text);
     void Pick_Preset(const QString& label, const QString& way);
-    // The four rows, Minutes to Weeks, as "[x]40 [x]1 [ ]0 [ ]0".
-    QString Rows_Shown() const;
-
-    ModalWatchdog m_watchdog;
-    std::unique_ptr<RecordingDesktop> m_desktop;
-    std::unique_ptr<qbc::qt::frmMain> m_main;
 };
-
-namespace {
-
-const char* const Check_Names[] = { "chkMinutes", "chkHours", "chkDays", "chkWeeks" };
-const char* const Box_Names[] = { "txtMinutes", "txtHours", "txtDays", "txtWeeks" };
-
-} // namespace
 
 void tst_frmMain::init()
 {
-    QGuiApplication::clipboard()->clear();
-    m_desktop = std::make_unique<RecordingDesktop>();
-    m_main = std::make_unique<qbc::qt::frmMain>(*m_desktop, qbc::NumFormat { "." });
-    QVERIFY(Activate(*m_main));
+    Open_Main();
 }
 
 void tst_frmMain::cleanup()
 {
-    m_main.reset();
-    QCOMPARE(m_watchdog.Take_Caught(), QStringList());
-    QCOMPARE(Visible_Windows(), QStringList());
-}
-
-void tst_frmMain::Tick(const char* check_name)
-{
-    auto* check = control<QCheckBox>(check_name);
-    QVERIFY(check);
-    // On the box itself, not the caption.
-    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+    Close_Main();
 }
 
 void tst_frmMain::Type_Into(QLineEdit* box, const QString& text)
@@ -130,21 +96,6 @@ void tst_frmMain::Pick_Preset(const QString& label, const QString& way)
     }
     QTRY_VERIFY(!view->isVisible());
     QCOMPARE(list->currentText(), label);
-}
-
-QString tst_frmMain::Rows_Shown() const
-{
-    QStringList rows;
-    for (std::size_t i = 0; i < std::size(Check_Names); ++i) {
-        const bool ticked = control<QCheckBox>(Check_Names[i])->isChecked();
-        const QLineEdit* row_box = box(Box_Names[i]);
-        // A row's box is enabled exactly when the row is ticked.
-        if (row_box->isEnabled() != ticked)
-            return QStringLiteral("%1 enabled while %2")
-                .arg(Box_Names[i], ticked ? "ticked" : "not");
-        rows << (ticked ? "[x]" : "[ ]") + row_box->text();
-    }
-    return rows.join(' ');
 }
 
 void tst_frmMain::opensOnTheFirstPresetWithEveryRowOff()

@@ -1,9 +1,6 @@
 // Text no number reader expects, pasted into the real main window, then
 // Forward, Reverse or Copy: the rules' answer, and nothing else moved.
-#include "GuiTest.h"
-
-#include "forms/qt/frmMain.h"
-#include "tests/RecordingDesktop.h"
+#include "MainWindowTest.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -15,7 +12,7 @@
 
 using namespace gui_test;
 
-class tst_hostile_input : public QObject {
+class tst_hostile_input : public MainWindowTest {
     Q_OBJECT
 
 private slots:
@@ -26,26 +23,12 @@ private slots:
     void pastedTextGetsTheRulesAnswer();
 
 private:
-    template <typename Control> Control* control(const char* name) const
-    {
-        return Find<Control>(*m_main, name);
-    }
-    QLineEdit* box(const char* name) const { return control<QLineEdit>(name); }
-    void Tick(const char* check_name);
     void Paste_Into(QLineEdit* box, const QString& text);
-    QString Rows_Shown() const;
     // Everything else the window shows that no action here may change.
     QStringList Rest_Shown() const;
-
-    ModalWatchdog m_watchdog;
-    std::unique_ptr<RecordingDesktop> m_desktop;
-    std::unique_ptr<qbc::qt::frmMain> m_main;
 };
 
 namespace {
-
-const char* const Check_Names[] = { "chkMinutes", "chkHours", "chkDays", "chkWeeks" };
-const char* const Box_Names[] = { "txtMinutes", "txtHours", "txtDays", "txtWeeks" };
 
 // Stands for "as before the action" in the expected columns.
 const QString Same = QStringLiteral("=");
@@ -59,24 +42,12 @@ const QString Refused = QStringLiteral("refused");
 
 void tst_hostile_input::init()
 {
-    m_desktop = std::make_unique<RecordingDesktop>();
-    m_main = std::make_unique<qbc::qt::frmMain>(*m_desktop, qbc::NumFormat { "." });
-    QVERIFY(Activate(*m_main));
+    Open_Main();
 }
 
 void tst_hostile_input::cleanup()
 {
-    m_main.reset();
-    QCOMPARE(m_watchdog.Take_Caught(), QStringList());
-    QCOMPARE(Visible_Windows(), QStringList());
-}
-
-void tst_hostile_input::Tick(const char* check_name)
-{
-    auto* check = control<QCheckBox>(check_name);
-    QVERIFY(check);
-    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
-    QVERIFY(check->isChecked());
+    Close_Main();
 }
 
 void tst_hostile_input::Paste_Into(QLineEdit* box, const QString& text)
@@ -91,20 +62,6 @@ void tst_hostile_input::Paste_Into(QLineEdit* box, const QString& text)
         qPrintable(QStringLiteral("%1 of %2 characters arrived")
                        .arg(box->text().size())
                        .arg(text.size())));
-}
-
-QString tst_hostile_input::Rows_Shown() const
-{
-    QStringList rows;
-    for (std::size_t i = 0; i < std::size(Check_Names); ++i) {
-        const bool ticked = control<QCheckBox>(Check_Names[i])->isChecked();
-        const QLineEdit* row_box = box(Box_Names[i]);
-        if (row_box->isEnabled() != ticked)
-            return QStringLiteral("%1 enabled while %2")
-                .arg(Box_Names[i], ticked ? "ticked" : "not");
-        rows << (ticked ? "[x]" : "[ ]") + row_box->text();
-    }
-    return rows.join(' ');
 }
 
 QStringList tst_hostile_input::Rest_Shown() const

@@ -1,0 +1,75 @@
+// A fresh main window over recording desktop services for each test, and
+// the ways a test reads and works its controls.
+#pragma once
+
+#include "GuiTest.h"
+
+#include "forms/qt/frmMain.h"
+#include "tests/RecordingDesktop.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace gui_test {
+
+inline const char* const Check_Names[] = { "chkMinutes", "chkHours", "chkDays", "chkWeeks" };
+inline const char* const Box_Names[] = { "txtMinutes", "txtHours", "txtDays", "txtWeeks" };
+
+class MainWindowTest : public QObject {
+protected:
+    // For init(): an empty clipboard and an active, freshly loaded window.
+    void Open_Main()
+    {
+        QGuiApplication::clipboard()->clear();
+        m_desktop = std::make_unique<RecordingDesktop>();
+        m_main = std::make_unique<qbc::qt::frmMain>(*m_desktop, qbc::NumFormat { "." });
+        QVERIFY(Activate(*m_main));
+    }
+
+    // For cleanup(): no modal window met unexpectedly, no window left open.
+    void Close_Main()
+    {
+        m_main.reset();
+        QCOMPARE(m_watchdog.Take_Caught(), QStringList());
+        QCOMPARE(Visible_Windows(), QStringList());
+    }
+
+    template <typename Control> Control* control(const char* name) const
+    {
+        return Find<Control>(*m_main, name);
+    }
+    QLineEdit* box(const char* name) const { return control<QLineEdit>(name); }
+
+    // Clicks the check box itself, not its caption.
+    void Tick(const char* check_name)
+    {
+        auto* check = control<QCheckBox>(check_name);
+        QVERIFY(check);
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+    }
+
+    // The four rows, Minutes to Weeks, as "[x]40 [x]1 [ ]0 [ ]0".
+    QString Rows_Shown() const
+    {
+        QStringList rows;
+        for (std::size_t i = 0; i < std::size(Check_Names); ++i) {
+            const bool ticked = control<QCheckBox>(Check_Names[i])->isChecked();
+            const QLineEdit* row_box = box(Box_Names[i]);
+            // A row's box is enabled exactly when the row is ticked.
+            if (row_box->isEnabled() != ticked)
+                return QStringLiteral("%1 enabled while %2")
+                    .arg(Box_Names[i], ticked ? "ticked" : "not");
+            rows << (ticked ? "[x]" : "[ ]") + row_box->text();
+        }
+        return rows.join(' ');
+    }
+
+    ModalWatchdog m_watchdog;
+    std::unique_ptr<RecordingDesktop> m_desktop;
+    std::unique_ptr<qbc::qt::frmMain> m_main;
+};
+
+} // namespace gui_test
