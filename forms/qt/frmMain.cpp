@@ -139,22 +139,22 @@ void frmMain::Build_Controls()
         Twips_Rect(120, 1440, 6255, 255));
     lblEnter->setFont(Ms_Sans_Serif_Bold());
 
-    struct RowSpec {
+    struct RowDesign {
         const char* check;
         const char* box;
         const char* caption;
         int top;
     };
-    const RowSpec rows[] = { { "chkMinutes", "txtMinutes", "Minutes", 480 },
+    const RowDesign rows[] = { { "chkMinutes", "txtMinutes", "Minutes", 480 },
         { "chkHours", "txtHours", "Hours", 840 }, { "chkDays", "txtDays", "Days", 1200 },
         { "chkWeeks", "txtWeeks", "Weeks", 1560 } };
     for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const RowSpec& spec = rows[i];
-        const QString caption = QString::fromLatin1(spec.caption);
-        auto* check = Place<QCheckBox>(this, spec.check, Twips_Rect(360, spec.top, 975, 255));
+        const RowDesign& design = rows[i];
+        const QString caption = QString::fromLatin1(design.caption);
+        auto* check = Place<QCheckBox>(this, design.check, Twips_Rect(360, design.top, 975, 255));
         check->setText(caption);
         check->setAccessibleName(caption);
-        auto* box = Edit_Box(this, spec.box, caption, Twips_Rect(1320, spec.top, 1575, 285));
+        auto* box = Edit_Box(this, design.box, caption, Twips_Rect(1320, design.top, 1575, 285));
         box->setEnabled(false);
         m_rows[i] = { check, box };
     }
