@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -20,11 +19,11 @@ template <typename T>
 class Converted {
 public:
     constexpr Converted(T value) : m_value(value) {}
-    constexpr Converted(ConvError error) : m_error(error) {}
+    constexpr Converted(ConvError error) : m_error(Error_Number(error)) {}
 
-    constexpr bool ok() const { return !m_error.has_value(); }
+    constexpr bool ok() const { return m_error == 0; }
     constexpr T value() const { return m_value; }
-    constexpr ConvError error() const { return *m_error; }
+    constexpr ConvError error() const { return static_cast<ConvError>(m_error); }
 
     friend constexpr bool operator==(const Converted&, const Converted&) = default;
 
@@ -37,7 +36,9 @@ public:
 
 private:
     T m_value{};
-    std::optional<ConvError> m_error;
+    // The error number, or 0 for none: a whole-number result then fits one
+    // register pair instead of going through memory.
+    int m_error = 0;
 };
 
 // How the user's locale writes numbers. Only the decimal separator matters:
