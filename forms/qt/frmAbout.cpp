@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "Layout.h"
+#include "shell/qt/QtText.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -13,11 +14,6 @@
 namespace qbc::qt {
 
 namespace {
-
-QString To_Q(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text, const QRect& rect)
 {

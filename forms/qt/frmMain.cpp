@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "Layout.h"
+#include "shell/qt/QtText.h"
 #include "frmAbout.h"
 
 #include "core/Presets.h"
@@ -27,11 +28,6 @@
 namespace qbc::qt {
 
 namespace {
-
-QString To_Q(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 template <typename Control>
 Control* Place(QWidget* parent, const char* name, const QRect& twips_rect)

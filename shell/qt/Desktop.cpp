@@ -1,6 +1,8 @@
 // The desktop services of the Linux program, over Qt.
 #include "shell/Desktop.h"
 
+#include "QtText.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -9,14 +11,7 @@
 
 namespace qbc {
 
-namespace {
-
-QString To_Q(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
+using qt::To_Q;
 
 void Show_Message(std::string_view prompt, MessageIcon icon, std::string_view title)
 {

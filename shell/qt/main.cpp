@@ -3,6 +3,7 @@
 #include "Version.h"
 #include "forms/qt/Layout.h"
 #include "forms/qt/frmMain.h"
+#include "shell/qt/QtText.h"
 #include "shell/Identity.h"
 #include "shell/NativeDesktop.h"
 
@@ -39,9 +40,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    const QString title =
-        QString::fromUtf8(qbc::App_Title.data(), static_cast<qsizetype>(qbc::App_Title.size()));
-    QApplication::setApplicationName(title);
+    QApplication::setApplicationName(qbc::qt::To_Q(qbc::App_Title));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(qbc::Version_Major)
                                             .arg(qbc::Version_Minor)
