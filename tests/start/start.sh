@@ -7,19 +7,19 @@
 set -euo pipefail
 program=$1 name=$2
 
-# case              | display | environment            | outcome
+# case              | display | environment           | typed into Hours | outcome
 cases=(
-    "no-display        | none | -                      | fails: no display to show the window on"
-    "x-refused         | none | DISPLAY=:9999          | fails: cannot open the display: could not connect to display :9999"
-    "x-garbage         | none | DISPLAY=garbage        | fails: cannot open the display: could not connect to display garbage"
-    "wayland-bogus     | none | WAYLAND_DISPLAY=bogus  | fails: cannot open the display: Failed to create wl_display"
-    "platform-bogus    | none | QT_QPA_PLATFORM=bogus  | fails: cannot open the display: Could not find the Qt platform plugin \"bogus\""
-    "home-unwritable   | xvfb | HOME=/proc             | runs, Esc ends it"
-    "locale-missing    | xvfb | LANG=xx_XX.UTF-8       | computes 0.5 hours: the C locale's point"
-    "locale-arabic     | xvfb | LANG=ar_EG.UTF-8       | computes 0٫5 hours: U+066B"
-    "locale-arabic-dot | xvfb | LANG=ar_EG.UTF-8       | warns on 0.5 hours: the point is not its separator"
-    "sigterm-in-box    | xvfb | -                      | ends on SIGTERM with a message box open"
-    "qt-options        | xvfb | -                      | ignores -reverse: the same picture as without it"
+    "no-display        | none | -                     | -   | fails: no display to show the window on"
+    "x-refused         | none | DISPLAY=:9999         | -   | fails: cannot open the display: could not connect to display :9999"
+    "x-garbage         | none | DISPLAY=garbage       | -   | fails: cannot open the display: could not connect to display garbage"
+    "wayland-bogus     | none | WAYLAND_DISPLAY=bogus | -   | fails: cannot open the display: Failed to create wl_display"
+    "platform-bogus    | none | QT_QPA_PLATFORM=bogus | -   | fails: cannot open the display: Could not find the Qt platform plugin \"bogus\""
+    "home-unwritable   | xvfb | HOME=/proc            | -   | runs, Esc ends it"
+    "locale-missing    | xvfb | LANG=xx_XX.UTF-8      | 0.5 | computes: the C locale's point"
+    "locale-arabic     | xvfb | LANG=ar_EG.UTF-8      | 0٫5 | computes: U+066B is the separator"
+    "locale-arabic-dot | xvfb | LANG=ar_EG.UTF-8      | 0.5 | warns: the point is not a separator there"
+    "sigterm-in-box    | xvfb | -                     | -   | ends on SIGTERM with a message box open"
+    "qt-options        | xvfb | -                     | -   | ignores -reverse: the same picture as without it"
 )
 
 row=
@@ -27,9 +27,12 @@ for candidate in "${cases[@]}"; do
     [[ ${candidate%% *} == "$name" ]] && row=$candidate
 done
 [[ -n $row ]] || { echo "no case $name"; exit 2; }
-IFS='|' read -r _ display environment outcome <<<"$row"
+IFS='|' read -r _ display environment typed outcome <<<"$row"
 trim() { sed -E 's/^ +| +$//g' <<<"$1"; }
-display=$(trim "$display") environment=$(trim "$environment") outcome=$(trim "$outcome")
+display=$(trim "$display") environment=$(trim "$environment")
+typed=$(trim "$typed") outcome=$(trim "$outcome")
+# A mutant that aborts must not leave a core file in the build tree.
+ulimit -c 0
 [[ -n ${QBC_START_ON_XVFB:-} ]] || echo "case $name: $environment -> $outcome"
 
 # The display cases run on their own X server, without a window manager.
@@ -73,7 +76,7 @@ start() { # arguments for the program
     done
     [[ -n $window ]] || { echo "FAIL: no main window within 10 s"; exit 1; }
     sleep 0.5
-    xdotool windowfocus "$window"
+    xdotool windowfocus --sync "$window"
 }
 ends_within() { # seconds; sets status
     for _ in $(seq $(($1 * 10))); do
@@ -90,13 +93,22 @@ ends_within() { # seconds; sets status
     status=$?
     set -e
 }
-warning_shown() { xwininfo -root -children | grep -q '"Warning": ('; }
+warning_shown() { # waits up to 5 s for it
+    for _ in $(seq 50); do
+        xwininfo -root -children | grep -q '"Warning": (' && return 0
+        sleep 0.1
+    done
+    return 1
+}
+no_warning() { # a second after the key, still none
+    sleep 1
+    ! xwininfo -root -children | grep -q '"Warning": ('
+}
 # The Hours row: Tab twice from chkMinutes, tick it, into its box, type, Enter.
 forward_hours() {
     xdotool key Tab Tab space Tab
     xdotool type "$1"
     xdotool key Return
-    sleep 0.5
 }
 
 case $outcome in
@@ -109,12 +121,11 @@ runs*)
     ;;
 computes* | warns*)
     start
-    text=${outcome#* on } text=${text#computes } text=${text%% hours*}
-    forward_hours "$text"
+    forward_hours "$typed"
     if [[ $outcome == computes* ]]; then
-        warning_shown && { echo "FAIL: $text hours was not read as half an hour"; exit 1; }
+        no_warning || { echo "FAIL: $typed hours was not read as half an hour"; exit 1; }
     else
-        warning_shown || { echo "FAIL: $text hours was read as a number"; exit 1; }
+        warning_shown || { echo "FAIL: $typed hours was read as a number"; exit 1; }
     fi
     kill -TERM "$pid"
     ends_within 10
@@ -122,7 +133,6 @@ computes* | warns*)
 ends\ on\ SIGTERM*)
     start
     xdotool key alt+f
-    sleep 0.5
     warning_shown || { echo "FAIL: Forward Calculate with nothing ticked showed no warning"; exit 1; }
     kill -TERM "$pid"
     ends_within 10
