@@ -5,9 +5,9 @@
 #include "Version.h"
 #include "forms/qt/Layout.h"
 #include "forms/qt/frmMain.h"
-#include "shell/qt/QtText.h"
 #include "shell/Identity.h"
 #include "shell/NativeDesktop.h"
+#include "shell/qt/QtText.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -44,7 +44,11 @@ bool Has_Display()
 // display is up.
 class Start_Messages {
 public:
-    Start_Messages() : m_previous(qInstallMessageHandler(Hold)) { s_self = this; }
+    Start_Messages()
+        : m_previous(qInstallMessageHandler(Hold))
+    {
+        s_self = this;
+    }
     ~Start_Messages() { Release(); }
 
     void Release()
@@ -54,8 +58,8 @@ public:
         s_self = nullptr;
         qInstallMessageHandler(m_previous);
         for (const Held& held : m_held)
-            m_previous(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category.constData()),
-                held.text);
+            m_previous(held.type,
+                QMessageLogContext(nullptr, 0, nullptr, held.category.constData()), held.text);
     }
 
     // Names what failed from what the platform said on the way.
@@ -116,7 +120,7 @@ int main(int argc, char* argv[])
     QApplication app(toolkit_argc, toolkit_argv);
     if (!QGuiApplication::primaryScreen())
         start.Fail(QStringLiteral("the platform \"%1\" has no screen")
-                .arg(QGuiApplication::platformName()));
+                       .arg(QGuiApplication::platformName()));
     start.Release();
 
     QApplication::setApplicationName(qbc::qt::To_Q(qbc::App_Title));
