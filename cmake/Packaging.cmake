@@ -2,7 +2,8 @@
 include(GNUInstallDirs)
 
 set(QBC_APP_ID org.example.BanCalculator)
-set(QBC_LINUX_DIR ${PROJECT_SOURCE_DIR}/resources/linux)
+# Generated from resources/linux/*.in (app/qt/CMakeLists.txt).
+set(QBC_LINUX_DIR ${PROJECT_BINARY_DIR}/resources/linux)
 set(QBC_ICON_DIR ${PROJECT_SOURCE_DIR}/resources/icons)
 
 install(TARGETS quelvane-ban-calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

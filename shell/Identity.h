@@ -1,19 +1,16 @@
 // What the program calls itself, and the two addresses the About window links to.
 #pragma once
 
+// App_Title, the version numbers and the link addresses, from the build.
+#include "Version.h"
+
 #include <string>
-#include <string_view>
 
 namespace qbc {
 
-inline constexpr std::string_view App_Title = "Quelvane Ban Calculator";
-
-inline constexpr std::string_view Pellowin_Home_Url = "https://pellowin.example/";
-inline constexpr std::string_view Tindrel_Url = "https://tindrel.example/";
-
-// "Quelvane Ban Calculator - Version 1.0.7"
+// App_Title + " - Version " + major.minor.revision
 std::string Main_Caption();
-// "About Quelvane Ban Calculator Version 1.0.7" (no dash)
+// "About " + App_Title + " Version " + major.minor.revision (no dash)
 std::string About_Caption();
 
 } // namespace qbc
