@@ -22,6 +22,7 @@ enum class Do {
     Type, // selects the box's text and types over it
     Key, // the control takes the focus, then the key is pressed and released
     Pick, // the preset list dropped with the keyboard and the entry picked
+    Close, // the window system's close request: the close box or the system menu
 };
 
 struct Step {
@@ -41,6 +42,7 @@ inline Step Key(std::string control, std::string key)
     return { Do::Key, std::move(control), std::move(key) };
 }
 inline Step Pick(std::string label) { return { Do::Pick, std::move(label) }; }
+inline Step Close(std::string window) { return { Do::Close, std::move(window) }; }
 
 enum class Icon { Exclamation, Critical };
 
@@ -367,6 +369,7 @@ inline const std::vector<UserCase>& All()
             .ended = true },
         { .name = "cmdClose ends the program", .steps = { Click("cmdClose") }, .ended = true },
         { .name = "Alt+F4 ends the program", .steps = { Key("chkMinutes", "Alt+F4") }, .ended = true },
+        { .name = "the close box ends the program", .steps = { Close("frmMain") }, .ended = true },
 
         // The About window.
         { .name = "About opens over the disabled main window",
@@ -424,6 +427,11 @@ inline const std::vector<UserCase>& All()
             .about_open = false },
         { .name = "About closed by Alt+F4",
             .steps = { Key("chkMinutes", "Alt+A"), Key("frmAbout.imgLogo", "Alt+F4") },
+            .enabled = { { "frmMain", "true" } },
+            .focus = "chkMinutes",
+            .about_open = false },
+        { .name = "About closed by its close box",
+            .steps = { Key("chkMinutes", "Alt+A"), Close("frmAbout") },
             .enabled = { { "frmMain", "true" } },
             .focus = "chkMinutes",
             .about_open = false },

@@ -234,6 +234,9 @@ void tst_user_cases::Play(const user_cases::Step& step)
     case Do::Key:
         Press(control, step.text);
         break;
+    case Do::Close:
+        control->windowHandle()->close();
+        break;
     case Do::Pick:
         break;
     }
