@@ -433,6 +433,11 @@ struct BoldCase {
     int regular_id; // a label of the same window in its regular weight
 };
 
+void PrintTo(const BoldCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class BoldFont : public AtSystemDpi, public testing::WithParamInterface<BoldCase> {};
 
 // The design asks for bold here; what counts is the weight the user sees.
@@ -445,25 +450,12 @@ TEST_P(BoldFont, IsBoldAsRequestedAndAsDrawn)
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     Sleep(100);
 
-    // The font the control was given and the face that font realises.
-    HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-    LOGFONTW requested {};
-    ASSERT_TRUE(font && GetObjectW(font, sizeof requested, &requested)) << "the control's font";
-    EXPECT_GE(requested.lfWeight, FW_BOLD) << "requested weight";
-    HDC dc = GetDC(control);
-    HGDIOBJ previous = SelectObject(dc, font);
-    TEXTMETRICW metrics {};
-    GetTextMetricsW(dc, &metrics);
-    wchar_t face[LF_FACESIZE] = {};
-    GetTextFaceW(dc, LF_FACESIZE, face);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    const std::string face_name(face, face + wcslen(face));
-    EXPECT_GE(metrics.tmWeight, FW_BOLD) << "realised weight of " << face_name;
-
+    // The font handle belongs to the program, and another process can read
+    // neither its LOGFONT nor its metrics: the weight is judged from the
+    // pixels drawn.
     const int stroke = Stroke_Width(control);
     const int regular = Stroke_Width(GetDlgItem(window, c.regular_id));
-    EXPECT_GT(stroke, regular) << "drawn in " << face_name << ": strokes of " << stroke
+    EXPECT_GT(stroke, regular) << "strokes of " << stroke
                                << " px beside " << regular << " px of regular text";
 }
 

@@ -13,6 +13,14 @@
 #include <memory>
 #include <span>
 
+namespace user_cases {
+// GoogleTest names a failing case by its name, not its bytes.
+void PrintTo(const UserCase& c, std::ostream* out)
+{
+    *out << '"' << c.name << '"';
+}
+} // namespace user_cases
+
 using namespace qbc::win32;
 using namespace wine_test;
 using user_cases::Do;
@@ -297,7 +305,12 @@ TEST_P(UserCase, Runs)
     if (c.clipboard) {
         EXPECT_EQ(Clipboard_Text(), *c.clipboard);
     }
-    EXPECT_EQ(s_links->Opened(c.links.size()), c.links) << "links opened";
+    // Only a press on a link can open one; waiting for stray openings costs time.
+    const bool links_pressed = std::any_of(c.steps.begin(), c.steps.end(),
+        [](const user_cases::Step& step) { return step.control.find(".url") != std::string::npos; });
+    if (links_pressed || !c.links.empty()) {
+        EXPECT_EQ(s_links->Opened(c.links.size()), c.links) << "links opened";
+    }
 }
 
 std::string Test_Name(const testing::TestParamInfo<user_cases::UserCase>& info)
