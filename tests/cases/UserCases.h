@@ -159,7 +159,8 @@ inline const std::vector<UserCase>& All()
             .rows = "[ ]0 [ ]0 [ ]0 [ ]7.5",
             .texts = { { "txtForward", "0" } } },
 
-        // Forward: from txtForward "77", so a calculation that stops shows.
+        // Forward: from txtForward "77", so a calculation that stops shows; the
+        // rows are never touched.
         { .name = "forward, Return in txtHours",
             .steps = { Type("txtForward", "77"), Click("chkHours"), Type("txtHours", "1.5"),
                 Key("txtHours", "Return") },
@@ -187,10 +188,12 @@ inline const std::vector<UserCase>& All()
         { .name = "forward, halves round to even",
             .steps = { Type("txtForward", "77"), Click("chkMinutes"), Type("txtMinutes", "2.5"),
                 Key("txtMinutes", "Return") },
+            .rows = "[x]2.5 [ ]0 [ ]0 [ ]0",
             .texts = { { "txtForward", "2" } } },
         { .name = "forward, largest week count",
             .steps = { Type("txtForward", "77"), Click("chkWeeks"), Type("txtWeeks", "213000"),
                 Key("txtWeeks", "Return") },
+            .rows = "[ ]0 [ ]0 [ ]0 [x]213000",
             .texts = { { "txtForward", "2147040000" } } },
         { .name = "forward, overflow stops silently",
             .steps = { Type("txtForward", "77"), Click("chkWeeks"), Type("txtWeeks", "213100"),
@@ -201,6 +204,7 @@ inline const std::vector<UserCase>& All()
             .steps = { Type("txtForward", "77"), Click("chkHours"), Type("txtHours", "10000"),
                 Click("chkDays"), Type("txtDays", "1"), Click("chkWeeks"),
                 Type("txtWeeks", "213000"), Click("cmdForward") },
+            .rows = "[ ]0 [x]10000 [x]1 [x]213000",
             .texts = { { "txtForward", "77" } } },
         { .name = "forward, nothing ticked warns",
             .steps = { Type("txtForward", "77"), Click("cmdForward") },
@@ -216,6 +220,7 @@ inline const std::vector<UserCase>& All()
         { .name = "forward, letters only warn",
             .steps = { Type("txtForward", "77"), Click("chkHours"), Type("txtHours", "abc"),
                 Key("txtHours", "Return") },
+            .rows = "[ ]0 [x]abc [ ]0 [ ]0",
             .texts = { { "txtForward", "77" } },
             .messages = { Idiot_Warning } },
 
