@@ -31,8 +31,14 @@ struct Step {
     std::string text = {}; // what is typed, or the key
 };
 
-inline Step Click(std::string control) { return { Do::Click, std::move(control) }; }
-inline Step Double_Click(std::string control) { return { Do::Double_Click, std::move(control) }; }
+inline Step Click(std::string control)
+{
+    return { Do::Click, std::move(control) };
+}
+inline Step Double_Click(std::string control)
+{
+    return { Do::Double_Click, std::move(control) };
+}
 inline Step Type(std::string control, std::string text)
 {
     return { Do::Type, std::move(control), std::move(text) };
@@ -41,8 +47,14 @@ inline Step Key(std::string control, std::string key)
 {
     return { Do::Key, std::move(control), std::move(key) };
 }
-inline Step Pick(std::string label) { return { Do::Pick, std::move(label) }; }
-inline Step Close(std::string window) { return { Do::Close, std::move(window) }; }
+inline Step Pick(std::string label)
+{
+    return { Do::Pick, std::move(label) };
+}
+inline Step Close(std::string window)
+{
+    return { Do::Close, std::move(window) };
+}
 
 enum class Icon { Exclamation, Critical };
 
@@ -368,12 +380,16 @@ inline const std::vector<UserCase>& All()
         { .name = "Esc on the closed preset list ends the program",
             .steps = { Key("lstPresets", "Esc") },
             .ended = true },
-        { .name = "Alt+C ends the program", .steps = { Key("chkMinutes", "Alt+C") }, .ended = true },
+        { .name = "Alt+C ends the program",
+            .steps = { Key("chkMinutes", "Alt+C") },
+            .ended = true },
         { .name = "Alt+C in txtForward ends the program",
             .steps = { Key("txtForward", "Alt+C") },
             .ended = true },
         { .name = "cmdClose ends the program", .steps = { Click("cmdClose") }, .ended = true },
-        { .name = "Alt+F4 ends the program", .steps = { Key("chkMinutes", "Alt+F4") }, .ended = true },
+        { .name = "Alt+F4 ends the program",
+            .steps = { Key("chkMinutes", "Alt+F4") },
+            .ended = true },
         { .name = "the close box ends the program", .steps = { Close("frmMain") }, .ended = true },
 
         // The About window.

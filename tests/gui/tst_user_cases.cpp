@@ -122,7 +122,8 @@ QString tst_user_cases::Rows_Shown() const
         auto* check = Find<QCheckBox>(*m_main, qPrintable(QStringLiteral("chk") + unit));
         auto* box = Find<QLineEdit>(*m_main, qPrintable(QStringLiteral("txt") + unit));
         if (box->isEnabled() != check->isChecked())
-            return QStringLiteral("txt%1 enabled while %2").arg(unit, check->isChecked() ? "ticked" : "not");
+            return QStringLiteral("txt%1 enabled while %2")
+                .arg(unit, check->isChecked() ? "ticked" : "not");
         rows << (check->isChecked() ? "[x]" : "[ ]") + box->text();
     }
     return rows.join(' ');

@@ -23,7 +23,8 @@ inline std::wstring Program_Path()
         return path;
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     std::wstring beside = path;
-    beside.replace(beside.find_last_of(L'\\') + 1, std::wstring::npos, L"quelvane-ban-calculator.exe");
+    beside.replace(
+        beside.find_last_of(L'\\') + 1, std::wstring::npos, L"quelvane-ban-calculator.exe");
     return beside;
 }
 
@@ -258,7 +259,6 @@ public:
     DWORD Thread_Id() const { return m_process.dwThreadId; }
 
 private:
-
     PROCESS_INFORMATION m_process {};
     bool m_started = false;
 };
@@ -349,7 +349,6 @@ inline std::optional<Box> Program::Message_Box() const
     return box;
 }
 
-
 inline void Put_On_Clipboard(const std::string& text)
 {
     if (!OpenClipboard(nullptr))
@@ -431,7 +430,8 @@ public:
         wchar_t driver[MAX_PATH];
         GetModuleFileNameW(nullptr, driver, MAX_PATH);
         std::wstring recorder = driver;
-        recorder.replace(recorder.find_last_of(L'\\') + 1, std::wstring::npos, L"qbc-record-link.exe");
+        recorder.replace(
+            recorder.find_last_of(L'\\') + 1, std::wstring::npos, L"qbc-record-link.exe");
         const std::wstring command = L"\"" + recorder + L"\" \"" + m_record + L"\" \"%1\"";
         HKEY key;
         if (RegCreateKeyExW(HKEY_CLASSES_ROOT, L"https\\shell\\open\\command", 0, nullptr, 0,

@@ -63,8 +63,10 @@ void Expect_Centred(HWND window)
     const RECT& area = monitor.rcWork;
     const int left_gap = frame.left - area.left, right_gap = area.right - frame.right;
     const int top_gap = frame.top - area.top, bottom_gap = area.bottom - frame.bottom;
-    EXPECT_LE(std::abs(left_gap - right_gap), 1) << "frame " << Rect_Text(frame) << " in " << Rect_Text(area);
-    EXPECT_LE(std::abs(top_gap - bottom_gap), 1) << "frame " << Rect_Text(frame) << " in " << Rect_Text(area);
+    EXPECT_LE(std::abs(left_gap - right_gap), 1)
+        << "frame " << Rect_Text(frame) << " in " << Rect_Text(area);
+    EXPECT_LE(std::abs(top_gap - bottom_gap), 1)
+        << "frame " << Rect_Text(frame) << " in " << Rect_Text(area);
 }
 
 // ---- the file ----
@@ -98,8 +100,8 @@ TEST(File, VersionResource)
     EXPECT_EQ(string_value("FileVersion"), "1.00.0007");
     EXPECT_EQ(string_value("ProductVersion"), "1.00.0007");
     EXPECT_EQ(string_value("ProductName"), "Quelvane Ban Calculator");
-    for (const char* key :
-        { "FileDescription", "CompanyName", "InternalName", "OriginalFilename", "LegalCopyright" }) {
+    for (const char* key : { "FileDescription", "CompanyName", "InternalName", "OriginalFilename",
+             "LegalCopyright" }) {
         EXPECT_NE(string_value(key), "(missing)") << key;
         EXPECT_NE(string_value(key), "") << key;
     }
@@ -219,7 +221,8 @@ TEST_F(MainWindow, ReadsNoCommandLine)
     RECT plain;
     GetWindowRect(app.main, &plain);
     const LONG plain_style = GetWindowLongW(app.main, GWL_EXSTYLE);
-    for (const wchar_t* arguments : { L"-reverse", L"/? --help 100", L"-style windows -platform x" }) {
+    for (const wchar_t* arguments :
+        { L"-reverse", L"/? --help 100", L"-style windows -platform x" }) {
         SCOPED_TRACE(std::string(arguments, arguments + wcslen(arguments)));
         Program other(Program_Path(), arguments);
         ASSERT_TRUE(other.running());
@@ -438,7 +441,7 @@ void PrintTo(const BoldCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class BoldFont : public AtSystemDpi, public testing::WithParamInterface<BoldCase> {};
+class BoldFont : public AtSystemDpi, public testing::WithParamInterface<BoldCase> { };
 
 // The design asks for bold here; what counts is the weight the user sees.
 TEST_P(BoldFont, IsBoldAsRequestedAndAsDrawn)
@@ -455,8 +458,8 @@ TEST_P(BoldFont, IsBoldAsRequestedAndAsDrawn)
     // pixels drawn.
     const int stroke = Stroke_Width(control);
     const int regular = Stroke_Width(GetDlgItem(window, c.regular_id));
-    EXPECT_GT(stroke, regular) << "strokes of " << stroke
-                               << " px beside " << regular << " px of regular text";
+    EXPECT_GT(stroke, regular) << "strokes of " << stroke << " px beside " << regular
+                               << " px of regular text";
 }
 
 INSTANTIATE_TEST_SUITE_P(Design, BoldFont,
@@ -486,7 +489,8 @@ TEST_F(DecimalComma, HoursAreReadWithTheLocalesSeparator)
         const char* expected;
         bool warning; // 1.5 is not a number here, so nothing to add up
     };
-    for (const CommaCase& c : { CommaCase { "1,5", "90", false }, CommaCase { "1.5", "77", true } }) {
+    for (const CommaCase& c :
+        { CommaCase { "1,5", "90", false }, CommaCase { "1.5", "77", true } }) {
         SCOPED_TRACE(c.hours);
         app.Type(txtForward, "77");
         if (!app.Checked(chkHours))

@@ -116,7 +116,8 @@ protected:
         HWND window = place.about ? About() : m_app.main;
         if (!window || place.control.empty())
             return window;
-        for (const NamedId& named : place.about ? std::span<const NamedId>(About_Ids) : std::span<const NamedId>(Main_Ids))
+        for (const NamedId& named :
+            place.about ? std::span<const NamedId>(About_Ids) : std::span<const NamedId>(Main_Ids))
             if (named.name == place.control)
                 return GetDlgItem(window, named.id);
         return nullptr;
@@ -129,7 +130,8 @@ protected:
         HWND about = About();
         const bool in_about = about && (control == about || IsChild(about, control));
         const int id = GetDlgCtrlID(control);
-        for (const NamedId& named : in_about ? std::span<const NamedId>(About_Ids) : std::span<const NamedId>(Main_Ids))
+        for (const NamedId& named :
+            in_about ? std::span<const NamedId>(About_Ids) : std::span<const NamedId>(Main_Ids))
             if (named.id == id)
                 return (in_about ? "frmAbout." : "") + std::string(named.name);
         return "(control " + std::to_string(id) + ")";
@@ -190,7 +192,8 @@ protected:
         HWND list = Control("lstPresets");
         Press_In(list, "F4");
         ASSERT_NE(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0), 0) << "F4 drops the list";
-        const auto steps = (found - qbc::PresetTable.begin()) - SendMessageW(list, CB_GETCURSEL, 0, 0);
+        const auto steps =
+            (found - qbc::PresetTable.begin()) - SendMessageW(list, CB_GETCURSEL, 0, 0);
         for (long step = 0; step < std::abs(steps); ++step)
             Press_In(list, steps > 0 ? "Down" : "Up");
         Press_In(list, "Return");
@@ -288,7 +291,8 @@ TEST_P(UserCase, Runs)
             << "main window enabled";
         EXPECT_EQ(m_app.Active(), m_app.main) << "main window active";
         EXPECT_EQ(GetForegroundWindow(), m_app.main) << "main window in the foreground";
-        EXPECT_TRUE(m_app.Focus() && IsChild(m_app.main, m_app.Focus())) << "focus in the main window";
+        EXPECT_TRUE(m_app.Focus() && IsChild(m_app.main, m_app.Focus()))
+            << "focus in the main window";
     }
     if (!c.rows.empty()) {
         EXPECT_EQ(Rows_Shown(), c.rows);
@@ -306,8 +310,10 @@ TEST_P(UserCase, Runs)
         EXPECT_EQ(Clipboard_Text(), *c.clipboard);
     }
     // Only a press on a link can open one; waiting for stray openings costs time.
-    const bool links_pressed = std::any_of(c.steps.begin(), c.steps.end(),
-        [](const user_cases::Step& step) { return step.control.find(".url") != std::string::npos; });
+    const bool links_pressed =
+        std::any_of(c.steps.begin(), c.steps.end(), [](const user_cases::Step& step) {
+            return step.control.find(".url") != std::string::npos;
+        });
     if (links_pressed || !c.links.empty()) {
         EXPECT_EQ(s_links->Opened(c.links.size()), c.links) << "links opened";
     }
