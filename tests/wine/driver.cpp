@@ -441,7 +441,23 @@ void PrintTo(const BoldCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class BoldFont : public AtSystemDpi, public testing::WithParamInterface<BoldCase> { };
+// Only the window under test is open, so nothing covers the labels compared.
+class BoldFont : public testing::TestWithParam<BoldCase> {
+protected:
+    void SetUp() override
+    {
+        if (const char* wanted = std::getenv("QBC_DPI")) {
+            ASSERT_EQ(System_Dpi(), std::atoi(wanted)) << "the system DPI";
+        }
+        ASSERT_TRUE(app.running());
+        if (GetParam().on_about) {
+            about = Open_About(app);
+            ASSERT_TRUE(about);
+        }
+    }
+    Program app;
+    HWND about = nullptr;
+};
 
 // The design asks for bold here; what counts is the weight the user sees.
 TEST_P(BoldFont, IsBoldAsRequestedAndAsDrawn)
