@@ -460,7 +460,7 @@ protected:
 };
 
 // The design asks for bold here; what counts is the weight the user sees.
-TEST_P(BoldFont, IsBoldAsRequestedAndAsDrawn)
+TEST_P(BoldFont, IsDrawnBold)
 {
     const BoldCase& c = GetParam();
     HWND window = c.on_about ? about : app.main;
