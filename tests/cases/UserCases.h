@@ -1,0 +1,480 @@
+// What a user does and sees, written once and run on both programs: the Qt
+// window tests and the Wine driver each play the steps on their own window
+// and compare what it shows afterwards.
+//
+// Controls go by their design names; "frmAbout.cmdClose" is a control of the
+// About window, "frmMain" and "frmAbout" are the windows themselves.
+// Keys are written as a user reads them: "Return", "Enter" (keypad), "Esc",
+// "Tab", "Up", "Down", "Home", "End", "F4", a letter, each optionally after
+// "Shift+", "Ctrl+" or "Alt+".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace user_cases {
+
+enum class Do {
+    Click, // a left click on the control: a button, a check box or a link
+    Double_Click,
+    Type, // selects the box's text and types over it
+    Key, // the control takes the focus, then the key is pressed and released
+    Pick, // the preset list dropped with the keyboard and the entry picked
+    Close, // the window system's close request: the close box or the system menu
+};
+
+struct Step {
+    Do what;
+    std::string control; // for Pick, the entry's label
+    std::string text = {}; // what is typed, or the key
+};
+
+inline Step Click(std::string control)
+{
+    return { Do::Click, std::move(control) };
+}
+inline Step Double_Click(std::string control)
+{
+    return { Do::Double_Click, std::move(control) };
+}
+inline Step Type(std::string control, std::string text)
+{
+    return { Do::Type, std::move(control), std::move(text) };
+}
+inline Step Key(std::string control, std::string key)
+{
+    return { Do::Key, std::move(control), std::move(key) };
+}
+inline Step Pick(std::string label)
+{
+    return { Do::Pick, std::move(label) };
+}
+inline Step Close(std::string window)
+{
+    return { Do::Close, std::move(window) };
+}
+
+enum class Icon { Exclamation, Critical };
+
+struct Message {
+    std::string title;
+    std::string text;
+    Icon icon;
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+inline const Message Idiot_Warning { "Warning",
+    "Idiot detected!\r\n\r\nTry entering something worth calculating, loser.", Icon::Exclamation };
+inline const Message Nothing_To_Copy { "Error", "Nothing to copy!", Icon::Critical };
+inline const Message Not_Implemented { "Warning",
+    "This feature is not currently implimented, sorry.", Icon::Exclamation };
+
+inline constexpr std::string_view Pellowin_Home = "https://pellowin.example/";
+inline constexpr std::string_view Tindrel = "https://tindrel.example/";
+
+// Every case starts on a freshly started main window with this on the
+// clipboard.
+inline constexpr std::string_view Clipboard_Before = "before";
+
+struct Named {
+    std::string control;
+    std::string value;
+};
+
+struct UserCase {
+    std::string name;
+    std::vector<Step> steps;
+    // The four rows, Minutes to Weeks, as "[x]40 [x]1 [ ]0 [ ]0"; a row's box
+    // must be enabled exactly when the row is ticked. Empty: not checked.
+    std::string rows = {};
+    std::vector<Named> texts = {}; // control texts and window captions
+    std::vector<Named> enabled = {}; // "true" or "false"
+    std::vector<Message> messages = {}; // in the order shown; each dismissed with OK
+    std::optional<std::string> clipboard = {};
+    std::vector<std::string> links = {}; // addresses opened, in order
+    std::optional<std::string> focus = {}; // the control with the keyboard focus
+    std::optional<bool> about_open = {};
+    bool ended = false; // the program ended
+};
+
+// A key as "Ctrl+Shift+Return": the modifiers and the key's own name.
+struct Chord {
+    bool shift = false, ctrl = false, alt = false;
+    std::string key;
+};
+
+inline Chord Parse_Chord(std::string_view text)
+{
+    Chord chord;
+    for (;;) {
+        if (text.starts_with("Shift+"))
+            chord.shift = true, text.remove_prefix(6);
+        else if (text.starts_with("Ctrl+"))
+            chord.ctrl = true, text.remove_prefix(5);
+        else if (text.starts_with("Alt+"))
+            chord.alt = true, text.remove_prefix(4);
+        else
+            break;
+    }
+    chord.key = text;
+    return chord;
+}
+
+// "frmAbout.cmdClose" is cmdClose on frmAbout; anything else is on frmMain.
+struct Place {
+    bool about;
+    std::string control; // empty for the window itself
+};
+
+inline Place Place_Of(std::string_view name)
+{
+    if (name == "frmMain")
+        return { false, {} };
+    if (name == "frmAbout")
+        return { true, {} };
+    if (name.starts_with("frmAbout."))
+        return { true, std::string(name.substr(9)) };
+    return { false, std::string(name) };
+}
+
+inline const std::vector<UserCase>& All()
+{
+    const std::string idle = "[ ]0 [ ]0 [ ]0 [ ]0";
+    // Something in every row, so a row the reverse calculation misses shows.
+    const std::vector<Step> nines = { Click("chkMinutes"), Type("txtMinutes", "9"),
+        Click("chkHours"), Type("txtHours", "9"), Click("chkDays"), Type("txtDays", "9"),
+        Click("chkWeeks"), Type("txtWeeks", "9") };
+    const auto with = [](std::vector<Step> first, std::initializer_list<Step> then) {
+        first.insert(first.end(), then);
+        return first;
+    };
+
+    static const std::vector<UserCase> cases = {
+        { .name = "start-up",
+            .steps = {},
+            .rows = idle,
+            .texts = { { "frmMain", "Quelvane Ban Calculator - Version 1.0.7" },
+                { "lstPresets", "Disable Presets" }, { "txtForward", "0" } },
+            .enabled = { { "txtForward", "true" }, { "frmMain", "true" } },
+            .focus = "chkMinutes",
+            .about_open = false },
+
+        // Ticking a row enables its box; unticking disables it and keeps the text.
+        { .name = "tick enables the box",
+            .steps = { Click("chkHours") },
+            .rows = "[ ]0 [x]0 [ ]0 [ ]0",
+            .texts = { { "txtForward", "0" } } },
+        { .name = "untick keeps the text",
+            .steps = { Click("chkWeeks"), Type("txtWeeks", "7.5"), Click("chkWeeks") },
+            .rows = "[ ]0 [ ]0 [ ]0 [ ]7.5",
+            .texts = { { "txtForward", "0" } } },
+
+        // Forward: from txtForward "77", so a calculation that stops shows; the
+        // rows are never touched.
+        { .name = "forward, Return in txtHours",
+            .steps = { Type("txtForward", "77"), Click("chkHours"), Type("txtHours", "1.5"),
+                Key("txtHours", "Return") },
+            .rows = "[ ]0 [x]1.5 [ ]0 [ ]0",
+            .texts = { { "txtForward", "90" } } },
+        { .name = "forward, cmdForward with minutes and hours",
+            .steps = { Type("txtForward", "77"), Click("chkMinutes"), Type("txtMinutes", "30"),
+                Click("chkHours"), Type("txtHours", "1.5"), Click("cmdForward") },
+            .rows = "[x]30 [x]1.5 [ ]0 [ ]0",
+            .texts = { { "txtForward", "120" } } },
+        { .name = "forward, Alt+F with weeks and days",
+            .steps = { Type("txtForward", "77"), Click("chkDays"), Type("txtDays", "2"),
+                Click("chkWeeks"), Type("txtWeeks", "1"), Key("txtWeeks", "Alt+F") },
+            .rows = "[ ]0 [ ]0 [x]2 [x]1",
+            .texts = { { "txtForward", "12960" } } },
+        { .name = "forward, keypad Enter in txtDays",
+            .steps = { Click("chkDays"), Type("txtDays", "2"), Key("txtDays", "Enter") },
+            .rows = "[ ]0 [ ]0 [x]2 [ ]0",
+            .texts = { { "txtForward", "2880" } } },
+        { .name = "forward, Return in txtMinutes with an empty Weeks row",
+            .steps = { Click("chkMinutes"), Click("chkWeeks"), Type("txtMinutes", "30"),
+                Key("txtMinutes", "Return") },
+            .rows = "[x]30 [ ]0 [ ]0 [x]0",
+            .texts = { { "txtForward", "30" } } },
+        { .name = "forward, halves round to even",
+            .steps = { Type("txtForward", "77"), Click("chkMinutes"), Type("txtMinutes", "2.5"),
+                Key("txtMinutes", "Return") },
+            .rows = "[x]2.5 [ ]0 [ ]0 [ ]0",
+            .texts = { { "txtForward", "2" } } },
+        { .name = "forward, largest week count",
+            .steps = { Type("txtForward", "77"), Click("chkWeeks"), Type("txtWeeks", "213000"),
+                Key("txtWeeks", "Return") },
+            .rows = "[ ]0 [ ]0 [ ]0 [x]213000",
+            .texts = { { "txtForward", "2147040000" } } },
+        { .name = "forward, overflow stops silently",
+            .steps = { Type("txtForward", "77"), Click("chkWeeks"), Type("txtWeeks", "213100"),
+                Key("txtWeeks", "Return") },
+            .rows = "[ ]0 [ ]0 [ ]0 [x]213100",
+            .texts = { { "txtForward", "77" } } },
+        { .name = "forward, the sum overflows silently",
+            .steps = { Type("txtForward", "77"), Click("chkHours"), Type("txtHours", "10000"),
+                Click("chkDays"), Type("txtDays", "1"), Click("chkWeeks"),
+                Type("txtWeeks", "213000"), Click("cmdForward") },
+            .rows = "[ ]0 [x]10000 [x]1 [x]213000",
+            .texts = { { "txtForward", "77" } } },
+        { .name = "forward, nothing ticked warns",
+            .steps = { Type("txtForward", "77"), Click("cmdForward") },
+            .rows = idle,
+            .texts = { { "txtForward", "77" } },
+            .messages = { Idiot_Warning } },
+        { .name = "forward, a negative total warns",
+            .steps = { Type("txtForward", "77"), Click("chkMinutes"), Type("txtMinutes", "-5"),
+                Key("txtMinutes", "Return") },
+            .rows = "[x]-5 [ ]0 [ ]0 [ ]0",
+            .texts = { { "txtForward", "77" } },
+            .messages = { Idiot_Warning } },
+        { .name = "forward, letters only warn",
+            .steps = { Type("txtForward", "77"), Click("chkHours"), Type("txtHours", "abc"),
+                Key("txtHours", "Return") },
+            .rows = "[ ]0 [x]abc [ ]0 [ ]0",
+            .texts = { { "txtForward", "77" } },
+            .messages = { Idiot_Warning } },
+
+        // Enter is the key whose character code is 13, whatever the modifiers.
+        { .name = "Shift+Return calculates",
+            .steps = { Click("chkHours"), Type("txtHours", "2"), Key("txtHours", "Shift+Return") },
+            .texts = { { "txtForward", "120" } } },
+        { .name = "Ctrl+M calculates",
+            .steps = { Click("chkHours"), Type("txtHours", "2"), Key("txtHours", "Ctrl+M") },
+            .texts = { { "txtForward", "120" } } },
+        { .name = "Ctrl+Return does not calculate",
+            .steps = { Click("chkHours"), Type("txtHours", "2"), Key("txtHours", "Ctrl+Return") },
+            .texts = { { "txtForward", "0" } } },
+        { .name = "Alt+Return does not calculate",
+            .steps = { Click("chkHours"), Type("txtHours", "2"), Key("txtHours", "Alt+Return") },
+            .texts = { { "txtForward", "0" } } },
+        { .name = "Ctrl+M in txtForward calculates in reverse",
+            .steps = { Type("txtForward", "100"), Key("txtForward", "Ctrl+M") },
+            .rows = "[x]40 [x]1 [ ]0 [ ]0" },
+        { .name = "Ctrl+Return in txtForward does not calculate",
+            .steps = { Type("txtForward", "100"), Key("txtForward", "Ctrl+Return") },
+            .rows = idle },
+
+        // Reverse: txtForward stays as typed.
+        { .name = "reverse, Return with 100",
+            .steps = with(nines, { Type("txtForward", "100"), Key("txtForward", "Return") }),
+            .rows = "[x]40 [x]1 [ ]0 [ ]0",
+            .texts = { { "txtForward", "100" } } },
+        { .name = "reverse, keypad Enter with 10081",
+            .steps = { Type("txtForward", "10081"), Key("txtForward", "Enter") },
+            .rows = "[x]1 [ ]0 [ ]0 [x]1" },
+        { .name = "reverse, cmdReverse with 6000",
+            .steps = with(nines, { Type("txtForward", "6000"), Click("cmdReverse") }),
+            .rows = "[ ]0 [x]4 [x]4 [ ]0",
+            .texts = { { "txtForward", "6000" } } },
+        { .name = "reverse, Alt+R with the largest",
+            .steps = with(nines, { Type("txtForward", "2147483647"), Key("txtForward", "Alt+R") }),
+            .rows = "[x]7 [x]2 [ ]0 [x]213044",
+            .texts = { { "txtForward", "2147483647" } } },
+        { .name = "reverse, 90.5 rounds to 90",
+            .steps = with(nines, { Type("txtForward", "90.5"), Key("txtForward", "Return") }),
+            .rows = "[x]30 [x]1 [ ]0 [ ]0",
+            .texts = { { "txtForward", "90.5" } } },
+        { .name = "reverse, zero warns and clears",
+            .steps = with(nines, { Type("txtForward", "0"), Key("txtForward", "Return") }),
+            .rows = idle,
+            .texts = { { "txtForward", "0" } },
+            .messages = { Idiot_Warning } },
+        { .name = "reverse, letters warn and clear",
+            .steps = with(nines, { Type("txtForward", "abc"), Click("cmdReverse") }),
+            .rows = idle,
+            .texts = { { "txtForward", "abc" } },
+            .messages = { Idiot_Warning } },
+        { .name = "reverse, beyond the whole-number range stops silently",
+            .steps = { Click("chkDays"), Type("txtDays", "3"), Type("txtForward", "3000000000"),
+                Key("txtForward", "Return") },
+            .rows = "[ ]0 [ ]0 [x]3 [ ]0" },
+
+        // Presets.
+        { .name = "preset 1 Week",
+            .steps = { Pick("1 Week") },
+            .rows = "[ ]0 [ ]0 [ ]0 [x]1",
+            .texts = { { "lstPresets", "1 Week" }, { "txtForward", "10080" } } },
+        { .name = "preset 12 Hours",
+            .steps = { Pick("12 Hours") },
+            .rows = "[ ]0 [x]12 [ ]0 [ ]0",
+            .texts = { { "txtForward", "720" } } },
+        { .name = "preset 15 Minutes",
+            .steps = { Pick("15 Minutes") },
+            .rows = "[x]15 [ ]0 [ ]0 [ ]0",
+            .texts = { { "txtForward", "15" } } },
+        { .name = "preset 4 Weeks",
+            .steps = { Pick("4 Weeks") },
+            .rows = "[ ]0 [ ]0 [ ]0 [x]4",
+            .texts = { { "lstPresets", "4 Weeks" }, { "txtForward", "40320" } } },
+        { .name = "preset picked again applies again",
+            .steps = { Pick("1 Day"), Type("txtForward", "5"), Click("chkMinutes"), Pick("1 Day") },
+            .rows = "[ ]0 [ ]0 [x]1 [ ]0",
+            .texts = { { "lstPresets", "1 Day" }, { "txtForward", "1440" } } },
+        { .name = "Disable Presets after 2 Days clears without a warning",
+            .steps = { Pick("2 Days"), Pick("Disable Presets") },
+            .rows = idle,
+            .texts = { { "lstPresets", "Disable Presets" }, { "txtForward", "0" } } },
+        // What the list shows is what was last applied.
+        { .name = "End on the closed list applies the last entry",
+            .steps = { Key("lstPresets", "End") },
+            .rows = "[ ]0 [ ]0 [ ]0 [x]4",
+            .texts = { { "lstPresets", "4 Weeks" }, { "txtForward", "40320" } } },
+        { .name = "Up on the closed list applies each entry",
+            .steps = { Key("lstPresets", "End"), Key("lstPresets", "Up"), Key("lstPresets", "Up"),
+                Key("lstPresets", "Up") },
+            .rows = "[ ]0 [ ]0 [ ]0 [x]1",
+            .texts = { { "lstPresets", "1 Week" }, { "txtForward", "10080" } } },
+        { .name = "keys in the dropped list then Esc: the list shows what was applied",
+            .steps = { Pick("1 Day"), Key("lstPresets", "Alt+Down"), Key("lstPresets", "Down"),
+                Key("lstPresets", "Down"), Key("lstPresets", "Esc") },
+            .rows = "[ ]0 [ ]0 [x]1 [ ]0",
+            .texts = { { "lstPresets", "1 Day" }, { "txtForward", "1440" } } },
+        { .name = "Esc in the dropped list only closes it",
+            .steps = { Key("lstPresets", "Alt+Down"), Key("lstPresets", "Esc") },
+            .rows = idle,
+            .texts = { { "lstPresets", "Disable Presets" } },
+            .enabled = { { "frmMain", "true" } } },
+
+        // Copy never calculates and never changes a control.
+        { .name = "copy 90",
+            .steps = { Type("txtForward", "90"), Click("cmdCopy") },
+            .rows = idle,
+            .texts = { { "txtForward", "90" } },
+            .clipboard = "90" },
+        { .name = "copy 1.5 with Alt+O",
+            .steps = { Type("txtForward", "1.5"), Key("txtForward", "Alt+O") },
+            .texts = { { "txtForward", "1.5" } },
+            .clipboard = "1.5" },
+        { .name = "copy refuses 0",
+            .steps = { Type("txtForward", "0"), Click("cmdCopy") },
+            .texts = { { "txtForward", "0" } },
+            .messages = { Nothing_To_Copy },
+            .clipboard = std::string(Clipboard_Before) },
+        { .name = "copy refuses an empty box",
+            .steps = { Type("txtForward", ""), Key("txtForward", "Alt+O") },
+            .texts = { { "txtForward", "" } },
+            .messages = { Nothing_To_Copy },
+            .clipboard = std::string(Clipboard_Before) },
+        { .name = "copy refuses letters",
+            .steps = { Type("txtForward", "abc"), Click("cmdCopy") },
+            .texts = { { "txtForward", "abc" } },
+            .messages = { Nothing_To_Copy },
+            .clipboard = std::string(Clipboard_Before) },
+        { .name = "copy refuses 0.5",
+            .steps = { Type("txtForward", "0.5"), Click("cmdCopy") },
+            .texts = { { "txtForward", "0.5" } },
+            .messages = { Nothing_To_Copy },
+            .clipboard = std::string(Clipboard_Before) },
+        { .name = "copy refuses -5",
+            .steps = { Type("txtForward", "-5"), Click("cmdCopy") },
+            .messages = { Nothing_To_Copy },
+            .clipboard = std::string(Clipboard_Before) },
+
+        // Ending the program.
+        { .name = "Esc ends the program", .steps = { Key("chkMinutes", "Esc") }, .ended = true },
+        { .name = "Esc in txtForward ends the program",
+            .steps = { Key("txtForward", "Esc") },
+            .ended = true },
+        { .name = "Esc on the closed preset list ends the program",
+            .steps = { Key("lstPresets", "Esc") },
+            .ended = true },
+        { .name = "Alt+C ends the program",
+            .steps = { Key("chkMinutes", "Alt+C") },
+            .ended = true },
+        { .name = "Alt+C in txtForward ends the program",
+            .steps = { Key("txtForward", "Alt+C") },
+            .ended = true },
+        { .name = "cmdClose ends the program", .steps = { Click("cmdClose") }, .ended = true },
+        { .name = "Alt+F4 ends the program",
+            .steps = { Key("chkMinutes", "Alt+F4") },
+            .ended = true },
+        { .name = "the close box ends the program", .steps = { Close("frmMain") }, .ended = true },
+
+        // The About window.
+        { .name = "About opens over the disabled main window",
+            .steps = { Key("chkMinutes", "Alt+A") },
+            .texts = { { "frmAbout", "About Quelvane Ban Calculator Version 1.0.7" },
+                { "frmAbout.lblBy", "Program by Jastel Pellowin." },
+                { "frmAbout.urlPellowinHome", std::string(Pellowin_Home) },
+                { "frmAbout.urlTindrel", std::string(Tindrel) } },
+            .enabled = { { "frmMain", "false" } },
+            .focus = "frmAbout.imgLogo",
+            .about_open = true },
+        { .name = "About's update button only shows the notice",
+            .steps = { Key("chkMinutes", "Alt+A"), Click("frmAbout.cmdUpdate") },
+            .enabled = { { "frmMain", "false" }, { "frmAbout", "true" } },
+            .messages = { Not_Implemented },
+            .about_open = true },
+        { .name = "About's update button with Alt+U",
+            .steps = { Key("chkMinutes", "Alt+A"), Key("frmAbout.imgLogo", "Alt+U") },
+            .enabled = { { "frmMain", "false" } },
+            .messages = { Not_Implemented },
+            .about_open = true },
+        { .name = "About link opens its address",
+            .steps = { Key("chkMinutes", "Alt+A"), Click("frmAbout.urlPellowinHome") },
+            .links = { std::string(Pellowin_Home) },
+            .about_open = true },
+        { .name = "About link double clicked opens its address once",
+            .steps = { Key("chkMinutes", "Alt+A"), Double_Click("frmAbout.urlTindrel") },
+            .links = { std::string(Tindrel) },
+            .about_open = true },
+        // Every way out gives the main window back, with the focus where it was.
+        { .name = "About closed by its Close button",
+            .steps = { Key("chkMinutes", "Alt+A"), Click("frmAbout.cmdClose") },
+            .enabled = { { "frmMain", "true" } },
+            .focus = "chkMinutes",
+            .about_open = false },
+        { .name = "About closed by Return",
+            .steps = { Key("chkMinutes", "Alt+A"), Key("frmAbout.imgLogo", "Return") },
+            .enabled = { { "frmMain", "true" } },
+            .focus = "chkMinutes",
+            .about_open = false },
+        { .name = "About closed by keypad Enter",
+            .steps = { Key("chkMinutes", "Alt+A"), Key("frmAbout.imgLogo", "Enter") },
+            .enabled = { { "frmMain", "true" } },
+            .focus = "chkMinutes",
+            .about_open = false },
+        { .name = "About closed by Esc",
+            .steps = { Key("chkMinutes", "Alt+A"), Key("frmAbout.imgLogo", "Esc") },
+            .enabled = { { "frmMain", "true" } },
+            .focus = "chkMinutes",
+            .about_open = false },
+        { .name = "About closed by Alt+C",
+            .steps = { Key("chkMinutes", "Alt+A"), Key("frmAbout.imgLogo", "Alt+C") },
+            .enabled = { { "frmMain", "true" } },
+            .focus = "chkMinutes",
+            .about_open = false },
+        { .name = "About closed by Alt+F4",
+            .steps = { Key("chkMinutes", "Alt+A"), Key("frmAbout.imgLogo", "Alt+F4") },
+            .enabled = { { "frmMain", "true" } },
+            .focus = "chkMinutes",
+            .about_open = false },
+        { .name = "About closed by its close box",
+            .steps = { Key("chkMinutes", "Alt+A"), Close("frmAbout") },
+            .enabled = { { "frmMain", "true" } },
+            .focus = "chkMinutes",
+            .about_open = false },
+        { .name = "focus returns to txtForward after About",
+            .steps = { Type("txtForward", "5"), Key("txtForward", "Alt+A"),
+                Key("frmAbout.imgLogo", "Esc") },
+            .enabled = { { "frmMain", "true" } },
+            .focus = "txtForward",
+            .about_open = false },
+        { .name = "focus returns to cmdAbout after About",
+            .steps = { Click("cmdAbout"), Click("frmAbout.cmdClose") },
+            .enabled = { { "frmMain", "true" } },
+            .focus = "cmdAbout",
+            .about_open = false },
+        { .name = "About opened again shows the same caption",
+            .steps = { Key("chkMinutes", "Alt+A"), Key("frmAbout.imgLogo", "Esc"),
+                Key("chkMinutes", "Alt+A") },
+            .texts = { { "frmAbout", "About Quelvane Ban Calculator Version 1.0.7" } },
+            .focus = "frmAbout.imgLogo",
+            .about_open = true },
+    };
+    return cases;
+}
+
+} // namespace user_cases
