@@ -208,6 +208,12 @@ void Set_Picture(HWND picture, HBITMAP bitmap)
     InvalidateRect(picture, nullptr, TRUE);
 }
 
+DWORD Window_Style(const WindowDesign& design)
+{
+    return WS_POPUP | WS_CAPTION | WS_SYSMENU | (design.min_button ? WS_MINIMIZEBOX : 0)
+        | (design.max_button ? WS_MAXIMIZEBOX : 0);
+}
+
 HWND Create_Empty_Dialog(DWORD style, HWND owner, DLGPROC procedure, void* self)
 {
     // DLGTEMPLATE followed by empty menu, class and title; DWORD-aligned.

@@ -53,6 +53,9 @@ void Create_Controls(HWND window, const WindowDesign& design, std::span<const Na
 const ControlDesign* Design_Of(
     const WindowDesign& design, std::span<const NamedId> ids, int id);
 
+// A fixed border and title bar with the design's buttons.
+DWORD Window_Style(const WindowDesign& design);
+
 // A dialog box without controls, for a window that creates its own.
 HWND Create_Empty_Dialog(DWORD style, HWND owner, DLGPROC procedure, void* self);
 

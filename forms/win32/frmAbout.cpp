@@ -74,7 +74,7 @@ void frmAbout::Load()
 {
     m_logo = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_LOGO),
         IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    m_hwnd = Create_Empty_Dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU, m_owner, Dialog_Proc, this);
+    m_hwnd = Create_Empty_Dialog(Window_Style(frmAboutDesign), m_owner, Dialog_Proc, this);
     Set_Window_Text(m_hwnd, frmAboutDesign.caption);
     Set_Window_Icon(m_hwnd, IDI_ABOUT_ICON, m_scale);
     Size_And_Centre(m_hwnd, frmAboutDesign, m_scale);

@@ -45,8 +45,7 @@ frmMain::~frmMain()
 
 void frmMain::Load()
 {
-    m_hwnd = Create_Empty_Dialog(
-        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, nullptr, Dialog_Proc, this);
+    m_hwnd = Create_Empty_Dialog(Window_Style(frmMainDesign), nullptr, Dialog_Proc, this);
     Set_Window_Text(m_hwnd, frmMainDesign.caption);
     Set_Window_Icon(m_hwnd, IDI_APPLICATION_ICON, m_scale);
     Size_And_Centre(m_hwnd, frmMainDesign, m_scale);
