@@ -74,9 +74,24 @@ struct WindowDesign {
     std::span<const std::string_view> tab_order = {};
 
     // Null when the window has no control of that name.
-    const ControlDesign* find(std::string_view control) const;
+    constexpr const ControlDesign* find(std::string_view control) const
+    {
+        for (const ControlDesign& design : controls)
+            if (design.name == control)
+                return &design;
+        return nullptr;
+    }
+
     // The place in the window's client area, through the container.
-    TwipsRect Client_Place(const ControlDesign& control) const;
+    constexpr TwipsRect Client_Place(const ControlDesign& control) const
+    {
+        TwipsRect place = control.place;
+        if (const ControlDesign* frame = control.container.empty() ? nullptr : find(control.container)) {
+            place.left += frame->place.left;
+            place.top += frame->place.top;
+        }
+        return place;
+    }
 };
 
 // Whether a control of this kind can ever hold the keyboard focus.

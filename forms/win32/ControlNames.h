@@ -1,6 +1,7 @@
 // Each control's design name with its identifier.
 #pragma once
 
+#include "forms/Design.h"
 #include "forms/win32/ControlIds.h"
 
 #include <span>
@@ -67,6 +68,20 @@ constexpr std::string_view Name_Of(std::span<const NamedId> ids, int id)
         if (named.id == id)
             return named.name;
     return {};
+}
+
+// Every control of the design has an identifier, and no two share one.
+constexpr bool Identifies_Every_Control(std::span<const NamedId> ids, const WindowDesign& design)
+{
+    for (const ControlDesign& control : design.controls) {
+        const int id = Id_Of(ids, control.name);
+        if (id == 0)
+            return false;
+        for (const ControlDesign& other : design.controls)
+            if (&other != &control && Id_Of(ids, other.name) == id)
+                return false;
+    }
+    return true;
 }
 
 } // namespace qbc::win32

@@ -12,6 +12,8 @@ namespace qbc::win32 {
 
 namespace {
 
+static_assert(Identifies_Every_Control(About_Ids, frmAboutDesign));
+
 COLORREF To_Colorref(Rgb color)
 {
     return RGB(color.red, color.green, color.blue);

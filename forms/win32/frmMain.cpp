@@ -15,6 +15,8 @@ namespace qbc::win32 {
 
 namespace {
 
+static_assert(Identifies_Every_Control(Main_Ids, frmMainDesign));
+
 struct UnitControls {
     Unit unit;
     int check;
