@@ -20,7 +20,8 @@ struct KeyStroke {
     // For Letter: 'A' to 'Z'.
     char letter = 0;
     bool shift = false, ctrl = false, alt = false;
-    // What the toolkit says the key types without Ctrl, or 0 for none.
+    // What the toolkit says the key types, or 0 for none; with Ctrl the
+    // key itself decides.
     char32_t text = 0;
 };
 

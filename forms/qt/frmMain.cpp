@@ -104,8 +104,10 @@ void frmMain::Set_Check_Value(std::string_view control, bool checked)
 
 bool frmMain::Is_Enabled(std::string_view control) const
 {
-    // The control's own flag, whether or not the window is disabled.
-    return m_controls.get(control)->isEnabledTo(this);
+    // The control's own flag, whether or not the window is disabled; false
+    // for a widget that is none of the window's controls.
+    const QWidget* widget = m_controls.get(control);
+    return widget && widget->isEnabledTo(this);
 }
 
 void frmMain::Set_Control_Enabled(std::string_view control, bool enabled)

@@ -43,9 +43,9 @@ private:
 
 // Creates every control of the design with the identifier the list gives
 // its name. Each goes below the ones before it, so creation order is both the
-// tab order and the stacking order: the design's tab order first, then the
-// frames, so that whatever lies over a frame is drawn above it. A label
-// inside a frame is placed by the frame's position.
+// tab order and the stacking order: the design's tab order with the frames
+// moved to the end, so that whatever lies over a frame is drawn above it. A
+// label inside a frame is placed by the frame's position.
 void Create_Controls(HWND window, const WindowDesign& design, std::span<const NamedId> ids,
     const Scale& scale, const Fonts& fonts);
 
