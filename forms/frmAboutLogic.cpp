@@ -9,7 +9,7 @@ std::string_view Link_Target(Link link)
     return link == Link::PellowinHome ? Pellowin_Home_Url : Tindrel_Url;
 }
 
-frmAboutLogic::frmAboutLogic(frmAboutView& view, frmMainView& main, Desktop& desktop)
+frmAboutLogic::frmAboutLogic(frmAboutView& view, frmMainLogic& main, Desktop& desktop)
     : m_view(view), m_main(main), m_desktop(desktop)
 {
 }
@@ -25,25 +25,27 @@ void frmAboutLogic::Update_Click()
     m_desktop.Show_Message(Not_Implemented_Prompt, MessageIcon::Exclamation, Warning_Title);
 }
 
-void frmAboutLogic::Link_MouseDown(Link link)
+void frmAboutLogic::Link_MouseDown(Link link, MouseButton button, bool second_of_double)
 {
+    // The second press of a double click is no click of its own: one
+    // double click opens the address once, not twice.
+    m_click_pending = button == MouseButton::Left && !second_of_double;
     m_view.Set_Link_Color(link, Link_Pressed_Color);
 }
 
-void frmAboutLogic::Link_MouseUp(Link link)
+void frmAboutLogic::Link_MouseUp(Link link, MouseButton button, bool over_label)
 {
+    const bool click = m_click_pending && button == MouseButton::Left && over_label;
+    m_click_pending = false;
+    // Blue again before the address opens.
     m_view.Set_Link_Color(link, Link_Color);
-}
-
-void frmAboutLogic::Link_Click(Link link)
-{
-    m_desktop.Open_Link(Link_Target(link));
+    if (click)
+        m_desktop.Open_Link(Link_Target(link));
 }
 
 void frmAboutLogic::Unload()
 {
-    m_main.Set_Enabled(true);
-    m_main.Take_Focus();
+    m_main.About_Unload();
 }
 
 } // namespace qbc

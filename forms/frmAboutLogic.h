@@ -1,23 +1,17 @@
 // What the About window does on each event, independent of the toolkit.
 #pragma once
 
+#include "forms/frmAboutDesign.h"
 #include "forms/frmMainLogic.h"
 #include "shell/Desktop.h"
 
-#include <cstdint>
 #include <string_view>
 
 namespace qbc {
 
 enum class Link { PellowinHome, Tindrel };
 
-struct Rgb {
-    std::uint8_t red, green, blue;
-    friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-inline constexpr Rgb Link_Color = {0, 0, 255};
-inline constexpr Rgb Link_Pressed_Color = {255, 0, 0};
+enum class MouseButton { Left, Right, Middle };
 
 // The address a link label shows and opens.
 std::string_view Link_Target(Link link);
@@ -31,21 +25,24 @@ public:
 
 class frmAboutLogic {
 public:
-    frmAboutLogic(frmAboutView& view, frmMainView& main, Desktop& desktop);
+    frmAboutLogic(frmAboutView& view, frmMainLogic& main, Desktop& desktop);
 
     void Load();
     void Update_Click();
-    // Any mouse button.
-    void Link_MouseDown(Link link);
-    void Link_MouseUp(Link link);
-    void Link_Click(Link link);
+    // A press on a link label; second_of_double for the press that makes a
+    // double click, which the toolkits report apart.
+    void Link_MouseDown(Link link, MouseButton button, bool second_of_double = false);
+    // The release that follows, over the label or not.
+    void Link_MouseUp(Link link, MouseButton button, bool over_label);
     // However the window was closed.
     void Unload();
 
 private:
     frmAboutView& m_view;
-    frmMainView& m_main;
+    frmMainLogic& m_main;
     Desktop& m_desktop;
+    // A left press that a release over the label makes a click.
+    bool m_click_pending = false;
 };
 
 } // namespace qbc

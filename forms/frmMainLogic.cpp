@@ -1,6 +1,7 @@
 #include "frmMainLogic.h"
 
 #include "core/Presets.h"
+#include "forms/Keys.h"
 #include "shell/Identity.h"
 
 #include <utility>
@@ -9,9 +10,52 @@ namespace qbc {
 
 namespace {
 
-constexpr int Enter_Key = 13;
+struct RowControls {
+    Unit unit;
+    std::string_view check;
+    std::string_view box;
+};
+
+constexpr RowControls Rows[] = {
+    { Unit::Minutes, "chkMinutes", "txtMinutes" },
+    { Unit::Hours, "chkHours", "txtHours" },
+    { Unit::Days, "chkDays", "txtDays" },
+    { Unit::Weeks, "chkWeeks", "txtWeeks" },
+};
+
+constexpr std::string_view Forward_Box = "txtForward";
+// Where the focus goes when the control that had it cannot take it back.
+constexpr std::string_view First_Focus = "chkMinutes";
+
+void Show_Text(frmMainView& view, std::string_view control, const std::string& text)
+{
+    if (view.Text(control) != text)
+        view.Set_Text(control, text);
+}
 
 } // namespace
+
+void Read_State(const frmMainView& view, BanState& state)
+{
+    for (const RowControls& row : Rows) {
+        state.row(row.unit).Set_Checked(view.Check_Value(row.check));
+        state.row(row.unit).text = view.Text(row.box);
+    }
+    state.txtForward = view.Text(Forward_Box);
+}
+
+void Show_State(frmMainView& view, const BanState& state)
+{
+    for (const RowControls& row : Rows) {
+        const UnitRow& values = state.row(row.unit);
+        if (view.Check_Value(row.check) != values.checked())
+            view.Set_Check_Value(row.check, values.checked());
+        if (view.Is_Enabled(row.box) != values.enabled())
+            view.Set_Control_Enabled(row.box, values.enabled());
+        Show_Text(view, row.box, values.text);
+    }
+    Show_Text(view, Forward_Box, state.txtForward);
+}
 
 frmMainLogic::frmMainLogic(frmMainView& view, Desktop& desktop, NumFormat format)
     : m_view(view), m_desktop(desktop), m_format(std::move(format))
@@ -21,9 +65,9 @@ frmMainLogic::frmMainLogic(frmMainView& view, Desktop& desktop, NumFormat format
 template <typename Handler>
 void frmMainLogic::With_State(Handler handler)
 {
-    m_view.Read_State(m_state);
+    Read_State(m_view, m_state);
     handler();
-    m_view.Show_State(m_state);
+    Show_State(m_view, m_state);
 }
 
 void frmMainLogic::Load()
@@ -31,7 +75,7 @@ void frmMainLogic::Load()
     m_desktop.Init_XP_Controls();
     m_view.Set_Caption(Main_Caption());
     m_view.Select_Preset(0);
-    Presets_Click(PresetTable[0].label);
+    Apply(0);
 }
 
 void frmMainLogic::Check_Click(Unit)
@@ -42,13 +86,13 @@ void frmMainLogic::Check_Click(Unit)
 
 void frmMainLogic::Unit_KeyPress(int char_code)
 {
-    if (char_code == Enter_Key)
+    if (char_code == Enter_Char_Code)
         Forward_Click();
 }
 
 void frmMainLogic::Forward_KeyPress(int char_code)
 {
-    if (char_code == Enter_Key)
+    if (char_code == Enter_Char_Code)
         Reverse_Click();
 }
 
@@ -62,14 +106,36 @@ void frmMainLogic::Reverse_Click()
     With_State([this] { Calculate_Reverse(m_state, m_desktop, m_format); });
 }
 
-void frmMainLogic::Presets_Click(std::string_view selected)
+void frmMainLogic::Apply(std::size_t index)
 {
-    With_State([&] { Apply_Preset(m_state, selected, m_desktop, m_format); });
+    if (index >= PresetTable.size())
+        return;
+    m_applied_preset = index;
+    With_State([&] { Apply_Preset(m_state, PresetTable[index].label, m_desktop, m_format); });
+}
+
+void frmMainLogic::Presets_Selection_Change(std::size_t index, bool dropped)
+{
+    // The closed list changes its entry on a key or the wheel, and that is a
+    // pick; a toolkit that reports the pick as well reports the same entry
+    // again, which is then already applied.
+    if (!dropped && index != m_applied_preset)
+        Apply(index);
+}
+
+void frmMainLogic::Presets_Pick(std::size_t index)
+{
+    Apply(index);
+}
+
+void frmMainLogic::Presets_Close_Up()
+{
+    m_view.Select_Preset(m_applied_preset);
 }
 
 void frmMainLogic::Copy_Click()
 {
-    m_view.Read_State(m_state);
+    Read_State(m_view, m_state);
     const std::string& text = m_state.txtForward;
     const Converted<double> minutes = Text_To_Double(text, m_format);
     if (text.empty() || !minutes.ok() || minutes.value() < 1) {
@@ -81,8 +147,17 @@ void frmMainLogic::Copy_Click()
 
 void frmMainLogic::About_Click()
 {
+    // Disabling the window takes its focus away; remember where it was.
+    m_focus_before_about = m_view.Focused_Control();
     m_view.Set_Enabled(false);
     m_view.Show_About();
+}
+
+void frmMainLogic::About_Unload()
+{
+    m_view.Set_Enabled(true);
+    const bool can_return = !m_focus_before_about.empty() && m_view.Is_Enabled(m_focus_before_about);
+    m_view.Take_Focus(can_return ? std::string_view(m_focus_before_about) : First_Focus);
 }
 
 void frmMainLogic::Close_Click()

@@ -1,6 +1,6 @@
 // What the main window does on each event, independent of the toolkit that
-// draws it. A front end implements frmMainView over its controls and calls
-// the handler that matches each event.
+// draws it. A front end implements frmMainView over its controls, found by
+// their design names, and calls the handler that matches each event.
 #pragma once
 
 #include "core/BanCalc.h"
@@ -8,6 +8,7 @@
 #include "shell/Desktop.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace qbc {
@@ -16,23 +17,35 @@ class frmMainView {
 public:
     virtual ~frmMainView() = default;
 
-    // The controls' check values and texts into the rows and txtForward.
-    virtual void Read_State(BanState& state) const = 0;
-    // The state into the controls: check values with their enabled flags and
-    // texts. Controls that already show the value are left alone, so the
-    // caret of the box being typed in stays where it is.
-    virtual void Show_State(const BanState& state) = 0;
+    // Check boxes, edit boxes and their enabled flags, by control name.
+    virtual bool Check_Value(std::string_view control) const = 0;
+    virtual void Set_Check_Value(std::string_view control, bool checked) = 0;
+    virtual bool Is_Enabled(std::string_view control) const = 0;
+    virtual void Set_Control_Enabled(std::string_view control, bool enabled) = 0;
+    virtual std::string Text(std::string_view control) const = 0;
+    virtual void Set_Text(std::string_view control, std::string_view text) = 0;
 
     virtual void Set_Caption(std::string_view caption) = 0;
-    // Selects an entry of lstPresets without raising its Click.
+    // Selects an entry of lstPresets without raising any of its events.
     virtual void Select_Preset(std::size_t index) = 0;
     // Clears the clipboard, then puts the text on it as plain text.
     virtual void Set_Clipboard_Text(std::string_view text) = 0;
+    // The whole window.
     virtual void Set_Enabled(bool enabled) = 0;
-    virtual void Take_Focus() = 0;
+    // The name of the control with the keyboard focus, or empty.
+    virtual std::string Focused_Control() const = 0;
+    // Activates the window and puts the keyboard focus on the control.
+    virtual void Take_Focus(std::string_view control) = 0;
     // Loads the About window if it is not loaded and shows it, not modal.
     virtual void Show_About() = 0;
 };
+
+// The controls' check values and texts into the rows and txtForward.
+void Read_State(const frmMainView& view, BanState& state);
+// The state into the controls: check values with their enabled flags, and
+// texts. Only what differs is written, so the caret of the box being typed
+// in stays where it is.
+void Show_State(frmMainView& view, const BanState& state);
 
 class frmMainLogic {
 public:
@@ -47,10 +60,22 @@ public:
     void Forward_KeyPress(int char_code);
     void Forward_Click();
     void Reverse_Click();
-    // The user (or Load) picked the entry with this text.
-    void Presets_Click(std::string_view selected);
+
+    // lstPresets. The list always shows the entry last applied: a pick
+    // applies, even of the entry shown; a selection moved in the dropped
+    // list is only a candidate until picked, and closing the list without a
+    // pick puts the applied entry back.
+    void Presets_Selection_Change(std::size_t index, bool dropped);
+    // Enter or a click in the dropped list, or any choice of the entry by
+    // a toolkit that reports only finished picks.
+    void Presets_Pick(std::size_t index);
+    // The dropped list closed without a pick (Esc, a click elsewhere).
+    void Presets_Close_Up();
+
     void Copy_Click();
     void About_Click();
+    // The About window has unloaded.
+    void About_Unload();
     void Close_Click();
     void Unload();
 
@@ -59,11 +84,14 @@ public:
 private:
     template <typename Handler>
     void With_State(Handler handler);
+    void Apply(std::size_t index);
 
     frmMainView& m_view;
     Desktop& m_desktop;
     NumFormat m_format;
     BanState m_state;
+    std::size_t m_applied_preset = 0;
+    std::string m_focus_before_about;
 };
 
 } // namespace qbc

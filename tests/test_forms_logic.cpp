@@ -1,14 +1,20 @@
 // The windows' event handling over fake controls: what both front ends share.
+#include "forms/Centring.h"
+#include "forms/Keys.h"
 #include "forms/frmAboutLogic.h"
+#include "forms/frmMainDesign.h"
 #include "forms/frmMainLogic.h"
+
+#include "core/Presets.h"
 
 #include "RecordingDesktop.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
+#include <functional>
+#include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,30 +22,80 @@ using namespace qbc;
 
 namespace {
 
-// Controls as plain values, the way the user left them.
+struct FakeControl {
+    bool checked = false;
+    bool enabled = true;
+    std::string text;
+};
+
+// The main window's controls as plain values, starting as the design has
+// them; every write the logic makes is logged.
 class FakeMainView : public frmMainView {
 public:
-    void Read_State(BanState& state) const override
+    FakeMainView()
     {
-        for (const Unit unit : All_Units) {
-            state.row(unit).Set_Checked(controls.row(unit).checked());
-            state.row(unit).text = controls.row(unit).text;
-        }
-        state.txtForward = controls.txtForward;
+        for (const ControlDesign& design : frmMainDesign.controls)
+            controls[std::string(design.name)] = {false, design.enabled, std::string(design.caption)};
     }
-    void Show_State(const BanState& state) override { controls = state; }
+
+    bool Check_Value(std::string_view name) const override { return at(name).checked; }
+    void Set_Check_Value(std::string_view name, bool checked) override
+    {
+        writes.push_back("check " + std::string(name));
+        at(name).checked = checked;
+    }
+    bool Is_Enabled(std::string_view name) const override { return at(name).enabled; }
+    void Set_Control_Enabled(std::string_view name, bool enabled) override
+    {
+        writes.push_back("enable " + std::string(name));
+        at(name).enabled = enabled;
+    }
+    std::string Text(std::string_view name) const override { return at(name).text; }
+    void Set_Text(std::string_view name, std::string_view text) override
+    {
+        writes.push_back("text " + std::string(name));
+        at(name).text = text;
+    }
     void Set_Caption(std::string_view text) override { caption = text; }
-    void Select_Preset(std::size_t index) override { selected_preset = index; }
+    void Select_Preset(std::size_t index) override { shown_preset = index; }
     void Set_Clipboard_Text(std::string_view text) override { clipboard = text; }
     void Set_Enabled(bool on) override { enabled = on; }
-    void Take_Focus() override { ++focus_calls; }
+    std::string Focused_Control() const override { return focus; }
+    void Take_Focus(std::string_view name) override
+    {
+        focus = name;
+        ++focus_calls;
+    }
     void Show_About() override { ++about_shown; }
 
-    BanState controls;
+    // The user ticking or unticking a row's box, or typing into a box.
+    void Tick(const char* name, bool on = true) { at(name).checked = on; }
+    void Type(const char* name, const char* text) { at(name).text = text; }
+
+    // The four rows, Minutes to Weeks, as "[x]40 [x]1 [ ]0 [ ]0".
+    std::string Rows() const
+    {
+        std::string rows;
+        for (const char* row : {"Minutes", "Hours", "Days", "Weeks"}) {
+            const FakeControl& check = at(std::string("chk") + row);
+            const FakeControl& box = at(std::string("txt") + row);
+            if (check.checked != box.enabled)
+                return std::string("txt") + row + " enabled differs from its check";
+            rows += (rows.empty() ? "" : " ") + std::string(check.checked ? "[x]" : "[ ]") + box.text;
+        }
+        return rows;
+    }
+
+    FakeControl& at(std::string_view name) { return controls.find(name)->second; }
+    const FakeControl& at(std::string_view name) const { return controls.find(name)->second; }
+
+    std::map<std::string, FakeControl, std::less<>> controls;
+    std::vector<std::string> writes;
     std::string caption;
-    std::optional<std::size_t> selected_preset;
+    std::optional<std::size_t> shown_preset;
     std::optional<std::string> clipboard;
     bool enabled = true;
+    std::string focus = "chkMinutes";
     int focus_calls = 0;
     int about_shown = 0;
 };
@@ -53,68 +109,234 @@ protected:
 
 TEST_F(MainLogic, LoadSetsTheCaptionAndResetsThroughTheFirstPreset)
 {
-    view.controls.minutes.Set_Checked(true);
-    view.controls.txtForward = "55";
+    view.Tick("chkMinutes");
+    view.Type("txtForward", "55");
     logic.Load();
     EXPECT_EQ(desktop.init_xp_calls, 1);
     EXPECT_EQ(view.caption, "Quelvane Ban Calculator - Version 1.0.7");
-    EXPECT_EQ(view.selected_preset, 0u);
-    EXPECT_EQ(view.controls, BanState{});
+    EXPECT_EQ(view.shown_preset, 0u);
+    EXPECT_EQ(view.Rows(), "[ ]0 [ ]0 [ ]0 [ ]0");
+    EXPECT_EQ(view.Text("txtForward"), "0");
     EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(MainLogic, TickingARowEnablesItsBoxAndKeepsItsText)
 {
-    view.controls.hours.text = "7";
-    view.controls.hours.Set_Checked(true);
+    view.Type("txtHours", "7");
+    view.Tick("chkHours");
     logic.Check_Click(Unit::Hours);
-    EXPECT_TRUE(logic.state().hours.enabled());
-    view.controls.hours.Set_Checked(false);
+    EXPECT_EQ(view.Rows(), "[ ]0 [x]7 [ ]0 [ ]0");
+    view.Tick("chkHours", false);
     logic.Check_Click(Unit::Hours);
-    EXPECT_FALSE(logic.state().hours.enabled());
-    EXPECT_EQ(view.controls.hours.text, "7");
-}
-
-TEST_F(MainLogic, EnterCalculatesAndOtherKeysDoNot)
-{
-    view.controls.days.Set_Checked(true);
-    view.controls.days.text = "1";
-    logic.Unit_KeyPress('1');
-    EXPECT_EQ(view.controls.txtForward, "0");
-    logic.Unit_KeyPress(13);
-    EXPECT_EQ(view.controls.txtForward, "1440");
-
-    view.controls.txtForward = "100";
-    logic.Forward_KeyPress('a');
-    EXPECT_FALSE(view.controls.hours.checked());
-    logic.Forward_KeyPress(13);
-    EXPECT_EQ(view.controls.hours.text, "1");
-    EXPECT_EQ(view.controls.minutes.text, "40");
-    EXPECT_FALSE(view.controls.days.checked());
+    EXPECT_EQ(view.Rows(), "[ ]0 [ ]7 [ ]0 [ ]0");
+    EXPECT_EQ(view.writes, (std::vector<std::string>{"enable txtHours", "enable txtHours"}));
 }
 
 TEST_F(MainLogic, ButtonsRunTheCalculationsOnWhatTheUserTyped)
 {
-    view.controls.hours.Set_Checked(true);
-    view.controls.hours.text = "1.5";
+    view.Tick("chkHours");
+    logic.Check_Click(Unit::Hours);
+    view.Type("txtHours", "1.5");
     logic.Forward_Click();
-    EXPECT_EQ(view.controls.txtForward, "90");
+    EXPECT_EQ(view.Text("txtForward"), "90");
 
-    view.controls.txtForward = "6000";
+    view.Type("txtForward", "6000");
     logic.Reverse_Click();
-    EXPECT_EQ(view.controls.days.text, "4");
-    EXPECT_EQ(view.controls.hours.text, "4");
-    EXPECT_FALSE(view.controls.hours.text.empty());
-    EXPECT_EQ(view.controls.txtForward, "6000");
+    EXPECT_EQ(view.Rows(), "[ ]0 [x]4 [x]4 [ ]0");
+    EXPECT_EQ(view.Text("txtForward"), "6000");
 }
 
-TEST_F(MainLogic, PresetPickSplitsTheMinutes)
+// Only what differs is written: a box written with its own text would lose
+// its caret, and a control written needlessly flickers.
+TEST_F(MainLogic, ShowingTheStateWritesOnlyWhatChanged)
 {
-    logic.Presets_Click("1 Week");
-    EXPECT_EQ(view.controls.txtForward, "10080");
-    EXPECT_TRUE(view.controls.weeks.checked());
-    logic.Presets_Click("1 Week");
-    EXPECT_EQ(view.controls.weeks.text, "1");
+    struct Case {
+        const char* name;
+        std::function<void(FakeMainView&)> before;
+        std::function<void(frmMainLogic&)> action;
+        std::vector<std::string> writes;
+    };
+    const Case cases[] = {
+        {"a forward result into txtForward only",
+         [](FakeMainView& v) {
+             v.Tick("chkHours");
+             v.at("txtHours").enabled = true;
+             v.Type("txtHours", "1.5");
+         },
+         [](frmMainLogic& l) { l.Forward_Click(); },
+         {"text txtForward"}},
+        {"a result equal to what is shown: nothing",
+         [](FakeMainView& v) {
+             v.Tick("chkMinutes");
+             v.at("txtMinutes").enabled = true;
+             v.Type("txtMinutes", "90");
+             v.Type("txtForward", "90");
+         },
+         [](frmMainLogic& l) { l.Forward_Click(); },
+         {}},
+        {"a reverse split: the rows that change, check then enable then text",
+         [](FakeMainView& v) { v.Type("txtForward", "100"); },
+         [](frmMainLogic& l) { l.Reverse_Click(); },
+         {"check chkMinutes", "enable txtMinutes", "text txtMinutes", "check chkHours",
+          "enable txtHours", "text txtHours"}},
+        {"a row already as the split wants it is left alone",
+         [](FakeMainView& v) {
+             v.Tick("chkHours");
+             v.at("txtHours").enabled = true;
+             v.Type("txtHours", "1");
+             v.Type("txtForward", "100");
+         },
+         [](frmMainLogic& l) { l.Reverse_Click(); },
+         {"check chkMinutes", "enable txtMinutes", "text txtMinutes"}},
+        {"unticking keeps the text",
+         [](FakeMainView& v) {
+             v.at("txtDays").enabled = true;
+             v.Type("txtDays", "3");
+         },
+         [](frmMainLogic& l) { l.Check_Click(Unit::Days); },
+         {"enable txtDays"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMainView fresh;
+        RecordingDesktop quiet;
+        frmMainLogic own{fresh, quiet, NumFormat{"."}};
+        c.before(fresh);
+        c.action(own);
+        EXPECT_EQ(fresh.writes, c.writes);
+        EXPECT_TRUE(quiet.messages.empty());
+    }
+}
+
+TEST_F(MainLogic, ReadStateTakesTheEnabledFlagFromTheCheck)
+{
+    // A box left enabled beside an unticked check still reads as disabled.
+    view.at("txtWeeks").enabled = true;
+    view.Type("txtWeeks", "2");
+    view.Tick("chkDays");
+    view.Type("txtForward", "x");
+    BanState state;
+    Read_State(view, state);
+    EXPECT_FALSE(state.weeks.enabled());
+    EXPECT_EQ(state.weeks.text, "2");
+    EXPECT_TRUE(state.days.checked() && state.days.enabled());
+    EXPECT_EQ(state.txtForward, "x");
+}
+
+struct KeyCase {
+    const char* name;
+    KeyStroke stroke;
+    int code;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
+class CharCode : public testing::TestWithParam<KeyCase> {};
+
+// The character code decides, as on Windows: what types 13 calculates.
+TEST_P(CharCode, IsWhatTheKeyTypes)
+{
+    EXPECT_EQ(Char_Code(GetParam().stroke), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CharCode, testing::Values(
+    KeyCase{"Return", {KeyName::Return, 0, false, false, false, U'\r'}, 13},
+    KeyCase{"keypad Enter", {KeyName::Keypad_Enter, 0, false, false, false, U'\r'}, 13},
+    KeyCase{"Shift+Return", {KeyName::Return, 0, true, false, false, U'\r'}, 13},
+    KeyCase{"Ctrl+M", {KeyName::Letter, 'M', false, true, false, U'\r'}, 13},
+    KeyCase{"Ctrl+Shift+M", {KeyName::Letter, 'M', true, true, false, 0}, 13},
+    KeyCase{"Ctrl+Return", {KeyName::Return, 0, false, true, false, U'\r'}, 10},
+    KeyCase{"Ctrl+keypad Enter", {KeyName::Keypad_Enter, 0, false, true, false, U'\r'}, 10},
+    KeyCase{"Alt+Return", {KeyName::Return, 0, false, false, true, U'\r'}, 0},
+    KeyCase{"Alt+M", {KeyName::Letter, 'M', false, false, true, U'm'}, 0},
+    KeyCase{"Ctrl+J, a line feed", {KeyName::Letter, 'J', false, true, false, U'\n'}, 10},
+    KeyCase{"m", {KeyName::Letter, 'M', false, false, false, U'm'}, 'm'},
+    KeyCase{"AltGr is Ctrl+Alt and types its character",
+            {KeyName::Other, 0, false, true, true, U'@'}, '@'},
+    KeyCase{"a digit", {KeyName::Other, 0, false, false, false, U'5'}, '5'},
+    KeyCase{"a key that types nothing", {KeyName::Other, 0, false, false, false, 0}, 0}));
+
+TEST_F(MainLogic, OnlyCharacterCode13Calculates)
+{
+    view.Tick("chkDays");
+    logic.Check_Click(Unit::Days);
+    view.Type("txtDays", "1");
+    for (const int code : {10, int('m'), 0})
+        logic.Unit_KeyPress(code);
+    EXPECT_EQ(view.Text("txtForward"), "0");
+    logic.Unit_KeyPress(13);
+    EXPECT_EQ(view.Text("txtForward"), "1440");
+
+    view.Type("txtForward", "100");
+    logic.Forward_KeyPress(10);
+    EXPECT_EQ(view.Rows(), "[ ]0 [ ]0 [x]1 [ ]0");
+    logic.Forward_KeyPress(13);
+    EXPECT_EQ(view.Rows(), "[x]40 [x]1 [ ]0 [ ]0");
+}
+
+// The list always shows what was last applied, and every pick applies.
+TEST_F(MainLogic, PresetListEvents)
+{
+    enum Kind { Change, Dropped_Change, Pick, Close_Up };
+    struct Step {
+        Kind kind;
+        std::size_t index = 0;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        // What the list shows at the end (nullopt: never put back) and txtForward.
+        std::optional<std::size_t> shown;
+        const char* forward;
+        const char* rows;
+    };
+    const std::size_t week = 11, day = 8, hour = 3;
+    const Case cases[] = {
+        {"a key on the closed list applies", {{Change, week}}, std::nullopt, "10080",
+         "[ ]0 [ ]0 [ ]0 [x]1"},
+        {"a pick from the dropped list applies", {{Dropped_Change, day}, {Pick, day}},
+         std::nullopt, "1440", "[ ]0 [ ]0 [x]1 [ ]0"},
+        {"keys in the dropped list then Esc: back to the applied entry",
+         {{Change, week}, {Dropped_Change, day}, {Dropped_Change, hour}, {Close_Up}}, week,
+         "10080", "[ ]0 [ ]0 [ ]0 [x]1"},
+        {"the change that follows a pick applies nothing more",
+         {{Pick, hour}, {Change, hour}}, std::nullopt, "60", "[ ]0 [x]1 [ ]0 [ ]0"},
+        {"closing up after a pick keeps the pick", {{Pick, day}, {Close_Up}}, day, "1440",
+         "[ ]0 [ ]0 [x]1 [ ]0"},
+        {"Disable Presets resets", {{Change, week}, {Change, 0}}, std::nullopt, "0",
+         "[ ]0 [ ]0 [ ]0 [ ]0"},
+        {"an index past the list applies nothing", {{Pick, PresetTable.size()}, {Close_Up}}, 0,
+         "0", "[ ]0 [ ]0 [ ]0 [ ]0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMainView fresh;
+        RecordingDesktop quiet;
+        frmMainLogic own{fresh, quiet, NumFormat{"."}};
+        for (const Step& step : c.steps) {
+            switch (step.kind) {
+            case Change: own.Presets_Selection_Change(step.index, false); break;
+            case Dropped_Change: own.Presets_Selection_Change(step.index, true); break;
+            case Pick: own.Presets_Pick(step.index); break;
+            case Close_Up: own.Presets_Close_Up(); break;
+            }
+        }
+        EXPECT_EQ(fresh.shown_preset, c.shown);
+        EXPECT_EQ(fresh.Text("txtForward"), c.forward);
+        EXPECT_EQ(fresh.Rows(), c.rows);
+        EXPECT_TRUE(quiet.messages.empty());
+    }
+}
+
+TEST_F(MainLogic, PickingTheEntryShownAppliesItAgain)
+{
+    logic.Presets_Pick(11);
+    view.Type("txtForward", "5");
+    view.Tick("chkMinutes");
+    logic.Check_Click(Unit::Minutes);
+    logic.Presets_Pick(11);
+    EXPECT_EQ(view.Text("txtForward"), "10080");
+    EXPECT_EQ(view.Rows(), "[ ]0 [ ]0 [ ]0 [x]1");
 }
 
 struct CopyCase {
@@ -129,7 +351,7 @@ class Copy : public MainLogic, public testing::WithParamInterface<CopyCase> {};
 
 TEST_P(Copy, PutsTheTextOnTheClipboardOrRefuses)
 {
-    view.controls.txtForward = GetParam().text;
+    view.Type("txtForward", GetParam().text);
     view.clipboard = "before";
     logic.Copy_Click();
     if (GetParam().copies) {
@@ -140,7 +362,8 @@ TEST_P(Copy, PutsTheTextOnTheClipboardOrRefuses)
         const RecordedMessage refusal{"Nothing to copy!", MessageIcon::Critical, "Error"};
         EXPECT_EQ(desktop.messages, std::vector{refusal});
     }
-    EXPECT_EQ(view.controls.txtForward, GetParam().text);
+    EXPECT_EQ(view.Text("txtForward"), GetParam().text);
+    EXPECT_TRUE(view.writes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Copy, testing::Values(
@@ -161,6 +384,42 @@ TEST_F(MainLogic, AboutDisablesTheWindowFirst)
     EXPECT_EQ(view.about_shown, 1);
 }
 
+// The focus goes back where it was before About opened.
+TEST_F(MainLogic, FocusAfterAbout)
+{
+    struct Case {
+        const char* name;
+        const char* focused;
+        std::function<void(FakeMainView&)> meanwhile;
+        const char* back_on;
+    };
+    const Case cases[] = {
+        {"About clicked", "cmdAbout", nullptr, "cmdAbout"},
+        {"Alt+A from a box", "txtForward", nullptr, "txtForward"},
+        {"from the preset list", "lstPresets", nullptr, "lstPresets"},
+        {"nothing had it", "", nullptr, "chkMinutes"},
+        {"the box that had it was disabled meanwhile", "txtHours",
+         [](FakeMainView& v) { v.at("txtHours").enabled = false; }, "chkMinutes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMainView fresh;
+        RecordingDesktop quiet;
+        frmMainLogic own{fresh, quiet, NumFormat{"."}};
+        fresh.at("txtHours").enabled = true;
+        fresh.focus = c.focused;
+        own.About_Click();
+        // Disabling the window takes the focus away, as the toolkits do.
+        fresh.focus.clear();
+        if (c.meanwhile)
+            c.meanwhile(fresh);
+        own.About_Unload();
+        EXPECT_TRUE(fresh.enabled);
+        EXPECT_EQ(fresh.focus, c.back_on);
+        EXPECT_EQ(fresh.focus_calls, 1);
+    }
+}
+
 TEST_F(MainLogic, CloseAndUnloadEndTheProgram)
 {
     logic.Close_Click();
@@ -168,20 +427,67 @@ TEST_F(MainLogic, CloseAndUnloadEndTheProgram)
     EXPECT_EQ(desktop.end_program_calls, 2);
 }
 
+struct CentreCase {
+    const char* name;
+    int width, height;
+    FrameMargins frame;
+    ScreenRect area;
+    ScreenPoint client;
+};
+
+void PrintTo(const CentreCase& c, std::ostream* out) { *out << c.name; }
+
+class Centring : public testing::TestWithParam<CentreCase> {};
+
+TEST_P(Centring, CentresTheFramedWindow)
+{
+    const CentreCase& c = GetParam();
+    EXPECT_EQ(Centred_Client_Position(c.width, c.height, c.frame, c.area), c.client);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Centring, testing::Values(
+    CentreCase{"no frame", 449, 311, {}, {0, 0, 1024, 768}, {287, 228}},
+    // 22 px of title bar and 1 px borders: the frame, not the client, is centred.
+    CentreCase{"title bar", 449, 311, {1, 22, 1, 1}, {0, 0, 1024, 768}, {287, 239}},
+    CentreCase{"a work area beside a panel", 402, 145, {4, 30, 4, 4}, {64, 24, 960, 744},
+               {343, 336}},
+    CentreCase{"larger than the area keeps its title bar on screen", 449, 311, {1, 22, 1, 1},
+               {0, 0, 400, 300}, {1, 22}}));
+
 class FakeAboutView : public frmAboutView {
 public:
     void Set_Caption(std::string_view text) override { caption = text; }
-    void Set_Link_Color(Link link, Rgb color) override { colors.push_back({link, color}); }
+    void Set_Link_Color(Link link, Rgb color) override
+    {
+        events.push_back(std::string(link == Link::PellowinHome ? "home " : "tindrel ")
+                         + (color == Link_Pressed_Color ? "red" : color == Link_Color ? "blue" : "?"));
+    }
 
     std::string caption;
-    std::vector<std::pair<Link, Rgb>> colors;
+    std::vector<std::string> events;
+};
+
+// Records the opened addresses among the colour changes.
+class LinkDesktop : public RecordingDesktop {
+public:
+    explicit LinkDesktop(std::vector<std::string>& events) : m_events(events) {}
+    void Open_Link(std::string_view target) override
+    {
+        RecordingDesktop::Open_Link(target);
+        m_events.push_back("open " + std::string(target));
+    }
+
+private:
+    std::vector<std::string>& m_events;
 };
 
 class AboutLogic : public testing::Test {
 protected:
-    FakeMainView main;
+    FakeMainView main_view;
+    RecordingDesktop main_desktop;
+    frmMainLogic main{main_view, main_desktop, NumFormat{"."}};
     FakeAboutView view;
-    RecordingDesktop desktop;
+    LinkDesktop desktop{view.events};
     frmAboutLogic logic{view, main, desktop};
 };
 
@@ -192,16 +498,60 @@ TEST_F(AboutLogic, LoadSetsItsOwnCaption)
     EXPECT_EQ(desktop.init_xp_calls, 1);
 }
 
-TEST_F(AboutLogic, LinkIsRedWhilePressedThenBlueThenOpened)
+// A link opens once per click, after it has turned blue again.
+TEST_F(AboutLogic, LinkPressesAndClicks)
+{
+    enum Kind { Down, Double, Up, Up_Outside };
+    struct Step {
+        Kind kind;
+        MouseButton button = MouseButton::Left;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<std::string> events;
+    };
+    const std::string open = "open " + std::string(Link_Target(Link::Tindrel));
+    const Case cases[] = {
+        {"a click", {{Down}, {Up}}, {"tindrel red", "tindrel blue", open}},
+        {"a double click opens once",
+         {{Down}, {Up}, {Double}, {Up}},
+         {"tindrel red", "tindrel blue", open, "tindrel red", "tindrel blue"}},
+        {"two double clicks open twice",
+         {{Down}, {Up}, {Double}, {Up}, {Down}, {Up}, {Double}, {Up}},
+         {"tindrel red", "tindrel blue", open, "tindrel red", "tindrel blue", "tindrel red",
+          "tindrel blue", open, "tindrel red", "tindrel blue"}},
+        {"released beside the label", {{Down}, {Up_Outside}}, {"tindrel red", "tindrel blue"}},
+        {"the right button",
+         {{Down, MouseButton::Right}, {Up, MouseButton::Right}},
+         {"tindrel red", "tindrel blue"}},
+        {"the middle button", {{Down, MouseButton::Middle}, {Up, MouseButton::Middle}},
+         {"tindrel red", "tindrel blue"}},
+        {"a right release ends a left press without a click",
+         {{Down}, {Up, MouseButton::Right}, {Up}},
+         {"tindrel red", "tindrel blue", "tindrel blue"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.events.clear();
+        for (const Step& step : c.steps) {
+            switch (step.kind) {
+            case Down: logic.Link_MouseDown(Link::Tindrel, step.button); break;
+            case Double: logic.Link_MouseDown(Link::Tindrel, step.button, true); break;
+            case Up: logic.Link_MouseUp(Link::Tindrel, step.button, true); break;
+            case Up_Outside: logic.Link_MouseUp(Link::Tindrel, step.button, false); break;
+            }
+        }
+        EXPECT_EQ(view.events, c.events);
+    }
+}
+
+TEST_F(AboutLogic, EachLinkOpensItsOwnAddress)
 {
     for (const Link link : {Link::PellowinHome, Link::Tindrel}) {
-        view.colors.clear();
         desktop.links.clear();
-        logic.Link_MouseDown(link);
-        logic.Link_MouseUp(link);
-        logic.Link_Click(link);
-        const std::vector<std::pair<Link, Rgb>> expected = {{link, Rgb{255, 0, 0}}, {link, Rgb{0, 0, 255}}};
-        EXPECT_EQ(view.colors, expected);
+        logic.Link_MouseDown(link, MouseButton::Left);
+        logic.Link_MouseUp(link, MouseButton::Left, true);
         EXPECT_EQ(desktop.links, std::vector{std::string(Link_Target(link))});
     }
     EXPECT_NE(Link_Target(Link::PellowinHome), Link_Target(Link::Tindrel));
@@ -213,16 +563,17 @@ TEST_F(AboutLogic, UpdateButtonOnlyApologises)
     const RecordedMessage notice{"This feature is not currently implimented, sorry.",
                                  MessageIcon::Exclamation, "Warning"};
     EXPECT_EQ(desktop.messages, std::vector{notice});
-    EXPECT_TRUE(view.colors.empty());
-    EXPECT_TRUE(desktop.links.empty());
+    EXPECT_TRUE(view.events.empty());
 }
 
 TEST_F(AboutLogic, UnloadHandsTheMainWindowBack)
 {
-    main.enabled = false;
+    main_view.focus = "txtForward";
+    main.About_Click();
+    main_view.focus.clear();
     logic.Unload();
-    EXPECT_TRUE(main.enabled);
-    EXPECT_EQ(main.focus_calls, 1);
+    EXPECT_TRUE(main_view.enabled);
+    EXPECT_EQ(main_view.focus, "txtForward");
 }
 
 } // namespace

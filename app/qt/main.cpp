@@ -1,5 +1,5 @@
 // Start-up of the Linux program: the toolkit, the user's decimal separator,
-// then frmMain, centred, until End_Program leaves the event loop. It takes no
+// then frmMain (which centres itself), until End_Program leaves the event loop. It takes no
 // command line; the platform comes from the environment (QT_QPA_PLATFORM,
 // DISPLAY, WAYLAND_DISPLAY) as Qt reads it.
 #include "Version.h"
@@ -11,8 +11,6 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QScreen>
-#include <QStyle>
 
 #include <cstdio>
 #include <cstdlib>
@@ -140,9 +138,6 @@ int main(int argc, char* argv[])
     format.decimal_separator = QLocale::system().decimalPoint().toStdString();
 
     qbc::qt::frmMain window(desktop, format);
-    window.move(QStyle::alignedRect(
-        Qt::LeftToRight, Qt::AlignCenter, window.size(), window.screen()->availableGeometry())
-                    .topLeft());
     window.show();
     // Without a window manager (Xvfb, kiosks) nothing else gives it the keyboard.
     window.activateWindow();

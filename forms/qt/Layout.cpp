@@ -56,12 +56,26 @@ QIcon App_Icon()
     return icon;
 }
 
-int Char_Code(const QKeyEvent& event)
+KeyStroke Key_Stroke(const QKeyEvent& event)
 {
-    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
-        return 13;
+    KeyStroke stroke;
+    const int key = event.key();
+    if (key == Qt::Key_Return)
+        stroke.key = KeyName::Return;
+    else if (key == Qt::Key_Enter)
+        stroke.key = KeyName::Keypad_Enter;
+    else if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        stroke.key = KeyName::Letter;
+        stroke.letter = static_cast<char>('A' + (key - Qt::Key_A));
+    }
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    stroke.shift = modifiers & Qt::ShiftModifier;
+    stroke.ctrl = modifiers & Qt::ControlModifier;
+    stroke.alt = modifiers & Qt::AltModifier;
     const QString text = event.text();
-    return text.isEmpty() ? 0 : text.at(0).unicode();
+    if (!text.isEmpty())
+        stroke.text = text.at(0).unicode();
+    return stroke;
 }
 
 } // namespace qbc::qt

@@ -1,6 +1,8 @@
 // Twips, fonts, the icon and key codes: what the two Qt windows share.
 #pragma once
 
+#include "forms/Keys.h"
+
 #include <QFont>
 #include <QIcon>
 #include <QRect>
@@ -34,8 +36,7 @@ QFont Trebuchet_Bold();
 // The application icon in every size it is drawn in.
 QIcon App_Icon();
 
-// The character code a key press types: 13 for Return and keypad Enter,
-// otherwise the first character of its text, or 0 for keys that type none.
-int Char_Code(const QKeyEvent& event);
+// A key press as the shared key decisions describe it.
+KeyStroke Key_Stroke(const QKeyEvent& event);
 
 } // namespace qbc::qt

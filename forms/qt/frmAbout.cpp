@@ -1,7 +1,8 @@
 #include "frmAbout.h"
 
 #include "Layout.h"
-#include "shell/qt/QtText.h"
+
+#include "forms/frmAboutDesign.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -15,99 +16,63 @@ namespace qbc::qt {
 
 namespace {
 
-QLabel* Label(QWidget* parent, const char* name, const QString& text, const QRect& rect)
+constexpr const char* Link_Names[] = { "urlPellowinHome", "urlTindrel" };
+
+const char* Name_Of(Link link)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAccessibleName(text);
-    label->setGeometry(rect);
-    return label;
+    return Link_Names[link == Link::PellowinHome ? 0 : 1];
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption,
-    const QString& accessible, const QRect& rect)
+MouseButton Button_Of(Qt::MouseButton button)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAccessibleName(accessible);
-    button->setGeometry(rect);
-    button->setAutoDefault(true);
-    return button;
+    switch (button) {
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    default:
+        return MouseButton::Middle;
+    }
 }
 
 } // namespace
 
-frmAbout::frmAbout(frmMainView& main, Desktop& desktop, QWidget* parent)
-    : QWidget(parent,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowCloseButtonHint)
+frmAbout::frmAbout(frmMainLogic& main, Desktop& desktop, QWidget* parent)
+    : QWidget(parent)
+    , m_controls(Build_Window(*this, frmAboutDesign))
     , m_logic(*this, main, desktop)
 {
-    setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About"));
-    setFont(Window_Font());
-    setFixedSize(From_Twips(6030), From_Twips(2175));
     setWindowIcon(QIcon(QStringLiteral(":/icons/about-32.png")));
 
-    auto* imgLogo = Label(this, "imgLogo", QString(), Twips_Rect(120, 120, 1920, 1920));
+    auto* imgLogo = m_controls.get<QLabel>("imgLogo");
     imgLogo->setAccessibleName(QStringLiteral("Quelvane Ban Calculator logo"));
     imgLogo->setPixmap(QPixmap(QStringLiteral(":/logo/logo-128.png")));
-    imgLogo->setFocusPolicy(Qt::StrongFocus);
+    for (const char* name : Link_Names)
+        m_controls.get(name)->installEventFilter(this);
+    for (const ControlDesign& control : frmAboutDesign.controls) {
+        if (control.is_default)
+            m_default = m_controls.get<QPushButton>(control.name);
+        if (control.is_cancel)
+            m_cancel = m_controls.get<QPushButton>(control.name);
+    }
 
-    auto* lblBy = Label(this, "lblBy", QStringLiteral("Program by Jastel Pellowin."),
-        Twips_Rect(2160, 120, 3735, 375));
-    lblBy->setFont(Trebuchet_Bold());
-    m_urlPellowinHome =
-        Link_Label(Link::PellowinHome, "urlPellowinHome", Twips_Rect(2160, 480, 2655, 255));
-    Label(this, "lblPellowinHome",
-        QStringLiteral("The web site for my home network and misc files."),
-        Twips_Rect(2160, 720, 3735, 255));
-    m_urlTindrel = Link_Label(Link::Tindrel, "urlTindrel", Twips_Rect(2160, 1080, 2415, 255));
-    Label(this, "lblDrovask1",
-        QStringLiteral("The original gaming service provider who I work for."),
-        Twips_Rect(2160, 1320, 3735, 255));
-
-    auto* cmdUpdate = Button(this, "cmdUpdate", QStringLiteral("Check for &Updates"),
-        QStringLiteral("Check for Updates"), Twips_Rect(2880, 1680, 1935, 375));
-    m_cmdClose = Button(this, "cmdClose", QStringLiteral("&Close"), QStringLiteral("Close"),
-        Twips_Rect(4920, 1680, 975, 375));
-    m_cmdClose->setDefault(true);
-
-    setTabOrder(imgLogo, cmdUpdate);
-    setTabOrder(cmdUpdate, m_cmdClose);
+    connect(m_controls.get<QPushButton>("cmdUpdate"), &QPushButton::clicked, this,
+        [this] { m_logic.Update_Click(); });
+    connect(m_controls.get<QPushButton>("cmdClose"), &QPushButton::clicked, this, &QWidget::close);
     imgLogo->setFocus();
-
-    connect(cmdUpdate, &QPushButton::clicked, this, [this] { m_logic.Update_Click(); });
-    connect(m_cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     m_logic.Load();
 }
 
-QLabel* frmAbout::Link_Label(Link link, const char* name, const QRect& rect)
-{
-    auto* label = Label(this, name, To_Q(Link_Target(link)), rect);
-    QFont font = Ms_Sans_Serif_Bold();
-    font.setUnderline(true);
-    label->setFont(font);
-    label->setCursor(Qt::CrossCursor);
-    label->installEventFilter(this);
-    if (link == Link::PellowinHome)
-        m_urlPellowinHome = label;
-    else
-        m_urlTindrel = label;
-    Set_Link_Color(link, Link_Color);
-    return label;
-}
-
 QLabel* frmAbout::link_label(Link link) const
 {
-    return link == Link::PellowinHome ? m_urlPellowinHome : m_urlTindrel;
+    return m_controls.get<QLabel>(Name_Of(link));
 }
 
 void frmAbout::Set_Caption(std::string_view caption)
 {
-    setWindowTitle(To_Q(caption));
+    setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
 void frmAbout::Set_Link_Color(Link link, Rgb color)
@@ -120,21 +85,20 @@ void frmAbout::Set_Link_Color(Link link, Rgb color)
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event)
 {
-    const Link link = watched == m_urlPellowinHome ? Link::PellowinHome : Link::Tindrel;
-    auto* label = static_cast<QLabel*>(watched);
+    const Link link = watched == link_label(Link::PellowinHome) ? Link::PellowinHome : Link::Tindrel;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        m_logic.Link_MouseDown(link);
-        return true;
-    case QEvent::MouseButtonRelease: {
-        m_logic.Link_MouseUp(link);
-        // A click is the left button released over the label; the address
-        // opens only after the label has turned blue again.
+    case QEvent::MouseButtonDblClick: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton
-            && label->rect().contains(mouse->position().toPoint()))
-            m_logic.Link_Click(link);
+        m_logic.Link_MouseDown(link, Button_Of(mouse->button()),
+            event->type() == QEvent::MouseButtonDblClick);
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool over = static_cast<QWidget*>(watched)->rect().contains(
+            mouse->position().toPoint());
+        m_logic.Link_MouseUp(link, Button_Of(mouse->button()), over);
         return true;
     }
     default:
@@ -144,19 +108,17 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event)
 
 void frmAbout::keyPressEvent(QKeyEvent* event)
 {
-    // cmdClose is both the default and the cancel button; a focused button
-    // takes Enter itself before it gets here.
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-            m_cmdClose->click();
-            return;
-        }
-        break;
-    default:
-        break;
+    // A focused button takes Enter itself before it gets here.
+    const bool plain =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    QPushButton* target = nullptr;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        target = m_default;
+    else if (plain && event->key() == Qt::Key_Escape)
+        target = m_cancel;
+    if (target) {
+        target->click();
+        return;
     }
     QWidget::keyPressEvent(event);
 }

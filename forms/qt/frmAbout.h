@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/frmAboutLogic.h"
+#include "forms/qt/Build.h"
 
 #include <QWidget>
 
@@ -16,7 +17,7 @@ class frmAbout final : public QWidget, public frmAboutView {
 public:
     // Builds the controls and runs the window's Load handling. The window
     // deletes itself when closed.
-    frmAbout(frmMainView& main, Desktop& desktop, QWidget* parent = nullptr);
+    frmAbout(frmMainLogic& main, Desktop& desktop, QWidget* parent = nullptr);
 
     void Set_Caption(std::string_view caption) override;
     void Set_Link_Color(Link link, Rgb color) override;
@@ -27,12 +28,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QLabel* Link_Label(Link link, const char* name, const QRect& rect);
     QLabel* link_label(Link link) const;
 
-    QLabel* m_urlPellowinHome = nullptr;
-    QLabel* m_urlTindrel = nullptr;
-    QPushButton* m_cmdClose = nullptr;
+    BuiltControls m_controls;
+    QPushButton* m_default = nullptr;
+    QPushButton* m_cancel = nullptr;
     frmAboutLogic m_logic;
 };
 

@@ -2,16 +2,12 @@
 #pragma once
 
 #include "forms/frmMainLogic.h"
+#include "forms/qt/Build.h"
 #include "forms/qt/frmAbout.h"
 
 #include <QPointer>
 #include <QWidget>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace qbc::qt {
@@ -20,20 +16,26 @@ class frmMain final : public QWidget, public frmMainView {
     Q_OBJECT
 
 public:
-    // Builds the controls and runs the window's Load handling.
+    // Builds the controls and runs the window's Load handling. The window
+    // centres itself on its screen when first shown.
     frmMain(Desktop& desktop, NumFormat format, QWidget* parent = nullptr);
     ~frmMain() override;
 
     // The About window while it is loaded.
     frmAbout* about() const { return m_about; }
 
-    void Read_State(BanState& state) const override;
-    void Show_State(const BanState& state) override;
+    bool Check_Value(std::string_view control) const override;
+    void Set_Check_Value(std::string_view control, bool checked) override;
+    bool Is_Enabled(std::string_view control) const override;
+    void Set_Control_Enabled(std::string_view control, bool enabled) override;
+    std::string Text(std::string_view control) const override;
+    void Set_Text(std::string_view control, std::string_view text) override;
     void Set_Caption(std::string_view caption) override;
     void Select_Preset(std::size_t index) override;
     void Set_Clipboard_Text(std::string_view text) override;
     void Set_Enabled(bool enabled) override;
-    void Take_Focus() override;
+    std::string Focused_Control() const override;
+    void Take_Focus(std::string_view control) override;
     void Show_About() override;
 
 protected:
@@ -42,27 +44,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct Row {
-        QCheckBox* check;
-        QLineEdit* box;
-    };
-
-    void Build_Controls();
     void Connect_Events();
-    const Row& row(Unit unit) const;
 
     Desktop& m_desktop;
-    Row m_rows[4] = {};
-    QLineEdit* m_txtForward = nullptr;
-    QPushButton* m_cmdCopy = nullptr;
-    QComboBox* m_lstPresets = nullptr;
-    QPushButton* m_cmdForward = nullptr;
-    QPushButton* m_cmdReverse = nullptr;
-    QPushButton* m_cmdAbout = nullptr;
-    QPushButton* m_cmdClose = nullptr;
+    BuiltControls m_controls;
+    QPushButton* m_cancel = nullptr;
     QPointer<frmAbout> m_about;
-    // Where the focus was when the window was disabled, to give it back.
-    QPointer<QWidget> m_last_focus;
     frmMainLogic m_logic;
 };
 

@@ -1,6 +1,9 @@
 #include "Layout.h"
 
+#include "forms/Centring.h"
 #include "shell/win32/Text.h"
+
+#include <commctrl.h>
 
 namespace qbc::win32 {
 
@@ -48,18 +51,167 @@ Fonts::~Fonts()
         DeleteObject(font);
 }
 
-HWND Create_Control(
-    HWND parent, const ControlDesign& design, const Scale& scale, const Fonts& fonts)
+namespace {
+
+constexpr wchar_t Picture_Class[] = L"QbcPictureBox";
+// A combo box's height includes its dropped list, which shows every preset.
+constexpr int Dropped_List_Twips = 4000;
+
+// A borderless picture that takes the focus, as the logo box does.
+LRESULT CALLBACK Picture_Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
-    HWND control =
-        CreateWindowExW(design.ex_style, design.window_class, Widen(design.caption).c_str(),
-            WS_CHILD | WS_VISIBLE | design.style, scale(design.place.left), scale(design.place.top),
-            scale(design.place.width), scale(design.place.height), parent,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)), GetModuleHandleW(nullptr),
-            nullptr);
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC target = BeginPaint(window, &paint);
+        if (auto logo = reinterpret_cast<HBITMAP>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+            BITMAP size;
+            GetObjectW(logo, sizeof size, &size);
+            RECT box;
+            GetClientRect(window, &box);
+            HDC source = CreateCompatibleDC(target);
+            HGDIOBJ previous = SelectObject(source, logo);
+            SetStretchBltMode(target, HALFTONE);
+            StretchBlt(target, 0, 0, box.right, box.bottom, source, 0, 0, size.bmWidth,
+                size.bmHeight, SRCCOPY);
+            SelectObject(source, previous);
+            DeleteDC(source);
+        }
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+        SetFocus(window);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+void Register_Picture_Class()
+{
+    WNDCLASSW picture {};
+    picture.lpfnWndProc = Picture_Proc;
+    picture.hInstance = GetModuleHandleW(nullptr);
+    picture.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    picture.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    picture.lpszClassName = Picture_Class;
+    RegisterClassW(&picture); // fails harmlessly when already registered
+}
+
+// The pointer over a control whose class has another.
+LRESULT CALLBACK Pointer_Proc(
+    HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id, DWORD_PTR cursor)
+{
+    switch (message) {
+    case WM_SETCURSOR:
+        SetCursor(reinterpret_cast<HCURSOR>(cursor));
+        return TRUE;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(control, Pointer_Proc, id);
+        break;
+    }
+    return DefSubclassProc(control, message, wparam, lparam);
+}
+
+constexpr DWORD Focusable = WS_TABSTOP | WS_GROUP;
+
+struct WindowClass {
+    const wchar_t* name;
+    DWORD style;
+    DWORD ex_style = 0;
+};
+
+WindowClass Class_Of(const ControlDesign& design)
+{
+    switch (design.kind) {
+    case ControlKind::Frame:
+        return { WC_BUTTONW, BS_GROUPBOX };
+    case ControlKind::Label:
+        // A label that fits its line never wraps; the long ones wrap.
+        return { WC_STATICW, SS_LEFT };
+    case ControlKind::Link_Label:
+        return { WC_STATICW, SS_LEFT | SS_NOTIFY };
+    case ControlKind::Check_Box:
+        return { WC_BUTTONW, BS_AUTOCHECKBOX | Focusable };
+    case ControlKind::Edit_Box:
+        return { WC_EDITW, ES_LEFT | ES_AUTOHSCROLL | Focusable, WS_EX_CLIENTEDGE };
+    case ControlKind::Push_Button:
+        return { WC_BUTTONW, (design.is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | Focusable };
+    case ControlKind::Drop_Down_List:
+        return { WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL | Focusable };
+    case ControlKind::Picture_Box:
+        return { Picture_Class, Focusable };
+    }
+    return { WC_STATICW, 0 };
+}
+
+FontFace Face_Of(FontChoice font)
+{
+    switch (font) {
+    case FontChoice::Sans_Bold:
+        return FontFace::Sans_Bold;
+    case FontChoice::Trebuchet_Bold:
+        return FontFace::Trebuchet_Bold;
+    case FontChoice::Link:
+        return FontFace::Link;
+    case FontChoice::Window_Default:
+        break;
+    }
+    return FontFace::Dialog;
+}
+
+void Create_Control(HWND parent, const WindowDesign& window, const ControlDesign& design, int id,
+    const Scale& scale, const Fonts& fonts)
+{
+    const WindowClass kind = Class_Of(design);
+    TwipsRect place = window.Client_Place(design);
+    if (design.kind == ControlKind::Drop_Down_List)
+        place.height = Dropped_List_Twips;
+    const DWORD style = WS_CHILD | WS_VISIBLE | kind.style | (design.enabled ? 0 : WS_DISABLED);
+    HWND control = CreateWindowExW(kind.ex_style, kind.name, Widen(design.caption).c_str(), style,
+        scale(place.left), scale(place.top), scale(place.width), scale(place.height), parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.get(design.font)), FALSE);
-    return control;
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.get(Face_Of(design.font))), FALSE);
+    // An edit box has the text cursor of its own.
+    if (design.pointer != MousePointer::Default && design.kind != ControlKind::Edit_Box) {
+        const LPCWSTR cursor = design.pointer == MousePointer::Cross ? IDC_CROSS : IDC_IBEAM;
+        SetWindowSubclass(control, Pointer_Proc, 0,
+            reinterpret_cast<DWORD_PTR>(LoadCursorW(nullptr, cursor)));
+    }
+}
+
+} // namespace
+
+void Create_Controls(HWND window, const WindowDesign& design, std::span<const NamedId> ids,
+    const Scale& scale, const Fonts& fonts)
+{
+    Register_Picture_Class();
+    for (const bool frames : { false, true }) {
+        for (const std::string_view name : design.tab_order) {
+            const ControlDesign* control = design.find(name);
+            if (control && (control->kind == ControlKind::Frame) == frames)
+                Create_Control(window, design, *control, Id_Of(ids, name), scale, fonts);
+        }
+    }
+}
+
+const ControlDesign* Design_Of(const WindowDesign& design, std::span<const NamedId> ids, int id)
+{
+    const std::string_view name = Name_Of(ids, id);
+    return name.empty() ? nullptr : design.find(name);
+}
+
+void Set_Picture(HWND picture, HBITMAP bitmap)
+{
+    SetWindowLongPtrW(picture, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(bitmap));
+    InvalidateRect(picture, nullptr, TRUE);
+}
+
+DWORD Window_Style(const WindowDesign& design)
+{
+    return WS_POPUP | WS_CAPTION | WS_SYSMENU | (design.min_button ? WS_MINIMIZEBOX : 0)
+        | (design.max_button ? WS_MAXIMIZEBOX : 0);
 }
 
 HWND Create_Empty_Dialog(DWORD style, HWND owner, DLGPROC procedure, void* self)
@@ -74,21 +226,24 @@ HWND Create_Empty_Dialog(DWORD style, HWND owner, DLGPROC procedure, void* self)
         reinterpret_cast<LPARAM>(self));
 }
 
-void Size_And_Centre(HWND window, int width_twips, int height_twips, const Scale& scale)
+void Size_And_Centre(HWND window, const WindowDesign& design, const Scale& scale)
 {
-    RECT frame { 0, 0, scale(width_twips), scale(height_twips) };
+    const int client_width = scale(design.client_width);
+    const int client_height = scale(design.client_height);
+    RECT frame { 0, 0, client_width, client_height };
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
         static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
+    const FrameMargins margins { -frame.left, -frame.top, frame.right - client_width,
+        frame.bottom - client_height };
 
     MONITORINFO monitor {};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& area = monitor.rcWork;
-    SetWindowPos(window, nullptr, area.left + (area.right - area.left - width) / 2,
-        area.top + (area.bottom - area.top - height) / 2, width, height,
-        SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT& work = monitor.rcWork;
+    const ScreenPoint client = Centred_Client_Position(client_width, client_height, margins,
+        { work.left, work.top, work.right - work.left, work.bottom - work.top });
+    SetWindowPos(window, nullptr, client.x - margins.left, client.y - margins.top,
+        frame.right - frame.left, frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Set_Window_Icon(HWND window, int resource_id, const Scale& scale)

@@ -1,15 +1,15 @@
 // What both windows need to lay out controls in twips and give them fonts.
 #pragma once
 
+#include "forms/Design.h"
+#include "forms/win32/ControlNames.h"
+
 #include <windows.h>
 
+#include <span>
 #include <string_view>
 
 namespace qbc::win32 {
-
-struct Twips {
-    int left, top, width, height;
-};
 
 // Twips to pixels at the window's DPI; 15 twips are a pixel at 96 dpi.
 class Scale {
@@ -41,27 +41,30 @@ private:
     HFONT m_fonts[4];
 };
 
-struct ControlDesign {
-    int id;
-    const wchar_t* window_class;
-    std::string_view caption;
-    DWORD style;
-    Twips place;
-    FontFace font = FontFace::Dialog;
-    DWORD ex_style = 0;
-};
+// Creates every control of the design with the identifier the list gives
+// its name. Each goes below the ones before it, so creation order is both the
+// tab order and the stacking order: the design's tab order with the frames
+// moved to the end, so that whatever lies over a frame is drawn above it. A
+// label inside a frame is placed by the frame's position.
+void Create_Controls(HWND window, const WindowDesign& design, std::span<const NamedId> ids,
+    const Scale& scale, const Fonts& fonts);
 
-// Creates the control at the bottom of its siblings, so creation order is
-// both the tab order and the stacking order (earlier ones drawn on top).
-HWND Create_Control(
-    HWND parent, const ControlDesign& design, const Scale& scale, const Fonts& fonts);
+// The design of the control with this identifier, or null.
+const ControlDesign* Design_Of(
+    const WindowDesign& design, std::span<const NamedId> ids, int id);
+
+// A fixed border and title bar with the design's buttons.
+DWORD Window_Style(const WindowDesign& design);
 
 // A dialog box without controls, for a window that creates its own.
 HWND Create_Empty_Dialog(DWORD style, HWND owner, DLGPROC procedure, void* self);
 
-// Sizes the window so its client area is the given twips, centred on the
-// work area of its monitor.
-void Size_And_Centre(HWND window, int width_twips, int height_twips, const Scale& scale);
+// Sizes the window so its client area is the design's, and centres it,
+// frame included, on the work area of its monitor.
+void Size_And_Centre(HWND window, const WindowDesign& design, const Scale& scale);
+
+// A picture box's bitmap, drawn to fill it.
+void Set_Picture(HWND picture, HBITMAP bitmap);
 
 // Icon resource at its 32 and 16 pixel sizes, for the caption and taskbar.
 void Set_Window_Icon(HWND window, int resource_id, const Scale& scale);

@@ -11,7 +11,7 @@ namespace qbc::win32 {
 class frmAbout final : public frmAboutView {
 public:
     // Owned by the main window, so it stays above it and has no taskbar button.
-    frmAbout(HWND owner, frmMainView& main, Desktop& desktop);
+    frmAbout(HWND owner, frmMainLogic& main, Desktop& desktop);
     ~frmAbout() override;
 
     // Loads the window if it is not loaded, then shows it.
@@ -38,8 +38,6 @@ private:
     HWND m_hwnd = nullptr;
     HBITMAP m_logo = nullptr;
     COLORREF m_link_colors[2];
-    // A left press on a link that a release over it turns into a click.
-    bool m_click_pending = false;
 };
 
 } // namespace qbc::win32

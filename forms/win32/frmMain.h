@@ -22,13 +22,18 @@ public:
     void Show();
     HWND hwnd() const { return m_hwnd; }
 
-    void Read_State(BanState& state) const override;
-    void Show_State(const BanState& state) override;
+    bool Check_Value(std::string_view control) const override;
+    void Set_Check_Value(std::string_view control, bool checked) override;
+    bool Is_Enabled(std::string_view control) const override;
+    void Set_Control_Enabled(std::string_view control, bool enabled) override;
+    std::string Text(std::string_view control) const override;
+    void Set_Text(std::string_view control, std::string_view text) override;
     void Set_Caption(std::string_view caption) override;
     void Select_Preset(std::size_t index) override;
     void Set_Clipboard_Text(std::string_view text) override;
     void Set_Enabled(bool enabled) override;
-    void Take_Focus() override;
+    std::string Focused_Control() const override;
+    void Take_Focus(std::string_view control) override;
     void Show_About() override;
 
 private:
@@ -39,15 +44,13 @@ private:
     void On_Command(int id, int code);
     void On_Preset_Notification(int code);
     HWND Item(int id) const { return GetDlgItem(m_hwnd, id); }
+    HWND Item(std::string_view name) const;
 
     Desktop& m_desktop;
     frmMainLogic m_logic;
     Scale m_scale;
     Fonts m_fonts;
     HWND m_hwnd = nullptr;
-    // Set while a pick from the dropped list has been handled, so the
-    // selection change that follows it is not handled a second time.
-    bool m_pick_handled = false;
     std::unique_ptr<frmAbout> m_about;
 };
 

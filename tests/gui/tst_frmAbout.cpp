@@ -5,6 +5,7 @@
 #include "forms/qt/frmMain.h"
 #include "tests/RecordingDesktop.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -51,6 +52,9 @@ private slots:
     void linkIsRedWhileHeldAndOpensWhenBlueAgain_data();
     void linkIsRedWhileHeldAndOpensWhenBlueAgain();
     void otherButtonsOrAReleaseElsewhereOpenNothing();
+    void doubleClickOpensOnce();
+    void focusGoesBackWhereItWas_data();
+    void focusGoesBackWhereItWas();
     void opensAfreshEachTime();
     void updateButtonOnlyShowsTheNotice_data();
     void updateButtonOnlyShowsTheNotice();
@@ -206,6 +210,61 @@ void tst_frmAbout::otherButtonsOrAReleaseElsewhereOpenNothing()
 
     QVERIFY(m_desktop->links.empty());
     QCOMPARE(Colour(Find<QLabel>(*about, "urlPellowinHome")), Blue);
+}
+
+void tst_frmAbout::doubleClickOpensOnce()
+{
+    qbc::qt::frmAbout* about = Open_About();
+    auto* link = Find<QLabel>(*about, "urlPellowinHome");
+    m_desktop->watched = link;
+
+    // Through the window, so that Qt's own double-click detection sees the
+    // two presses.
+    QTest::mouseDClick(
+        about->windowHandle(), Qt::LeftButton, {}, link->mapTo(about, link->rect().center()));
+
+    QCOMPARE(m_desktop->links, std::vector<std::string> { "https://pellowin.example/" });
+    QCOMPARE(m_desktop->colours_when_opened, QList<QColor> { Blue });
+    QCOMPARE(Colour(link), Blue);
+
+    // The next click is a click of its own.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mousePress(link, Qt::LeftButton);
+    QCOMPARE(Colour(link), Red);
+    QTest::mouseRelease(link, Qt::LeftButton);
+    QCOMPARE(m_desktop->links.size(), 2u);
+}
+
+void tst_frmAbout::focusGoesBackWhereItWas_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("tick_hours");
+    QTest::newRow("txtForward") << "txtForward" << false;
+    QTest::newRow("txtHours") << "txtHours" << true;
+    QTest::newRow("lstPresets") << "lstPresets" << false;
+    QTest::newRow("cmdClose") << "cmdClose" << false;
+}
+
+// About opened with its access key from another control, closed with Esc.
+void tst_frmAbout::focusGoesBackWhereItWas()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, tick_hours);
+    if (tick_hours)
+        Find<QCheckBox>(*m_main, "chkHours")->click();
+    auto* control = Find<QWidget>(*m_main, qPrintable(focus));
+    control->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+
+    QTest::keyClick(m_main->windowHandle(), Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(m_main->about() && m_main->about()->isVisible());
+    QPointer<qbc::qt::frmAbout> about = m_main->about();
+    QVERIFY(Activate(*about));
+    QTest::keyClick(about->windowHandle(), Qt::Key_Escape);
+
+    QTRY_VERIFY(!about);
+    QTRY_COMPARE(QApplication::activeWindow(), m_main.get());
+    QCOMPARE(QApplication::focusWidget(), control);
 }
 
 void tst_frmAbout::opensAfreshEachTime()

@@ -31,11 +31,14 @@ private slots:
     void tickingARowEnablesItsBoxAndKeepsItsText();
     void calculates_data();
     void calculates();
+    void onlyCharacterCode13Calculates_data();
+    void onlyCharacterCode13Calculates();
     void enterLeavesTheCaretWhereItWas_data();
     void enterLeavesTheCaretWhereItWas();
     void presetPickedAgainAppliesAgain_data();
     void presetPickedAgainAppliesAgain();
     void escInTheOpenPresetListOnlyClosesIt();
+    void keysInTheOpenPresetListThenEscApplyNothing();
     void copy_data();
     void copy();
     void endsTheProgram_data();
@@ -242,6 +245,54 @@ void tst_frmMain::calculates()
     QVERIFY(m_desktop->messages == expected_messages);
 }
 
+void tst_frmMain::onlyCharacterCode13Calculates_data()
+{
+    QTest::addColumn<QString>("box_name");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("calculates");
+
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool calculates;
+    } keys[] = {
+        { "Return", Qt::Key_Return, Qt::NoModifier, true },
+        { "keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true },
+        { "Shift+Return", Qt::Key_Return, Qt::ShiftModifier, true },
+        { "Ctrl+M", Qt::Key_M, Qt::ControlModifier, true },
+        { "Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, false },
+        { "Alt+Return", Qt::Key_Return, Qt::AltModifier, false },
+        { "Ctrl+J", Qt::Key_J, Qt::ControlModifier, false },
+    };
+    for (const char* box_name : { "txtHours", "txtForward" })
+        for (const auto& key : keys)
+            QTest::addRow("%s in %s", key.name, box_name)
+                << box_name << int(key.key) << key.modifiers << key.calculates;
+}
+
+void tst_frmMain::onlyCharacterCode13Calculates()
+{
+    QFETCH(QString, box_name);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, calculates);
+    Tick("chkHours");
+    Type_Into(box("txtHours"), "2");
+    Type_Into(box("txtForward"), "100");
+    box(qPrintable(box_name))->setFocus();
+
+    QTest::keyClick(m_main->windowHandle(), Qt::Key(key), modifiers);
+
+    const bool forward = box_name == "txtHours";
+    QCOMPARE(box("txtForward")->text(), forward && calculates ? "120" : "100");
+    QCOMPARE(Rows_Shown(),
+        !forward && calculates ? QStringLiteral("[x]40 [x]1 [ ]0 [ ]0")
+                               : QStringLiteral("[ ]0 [x]2 [ ]0 [ ]0"));
+    QVERIFY(m_desktop->messages.empty());
+}
+
 void tst_frmMain::enterLeavesTheCaretWhereItWas_data()
 {
     QTest::addColumn<QString>("box_name");
@@ -315,6 +366,27 @@ void tst_frmMain::escInTheOpenPresetListOnlyClosesIt()
     QTRY_VERIFY(!list->view()->isVisible());
     QCOMPARE(m_desktop->end_program_calls, 0);
     QVERIFY(m_main->isVisible());
+}
+
+// The list shows what was last applied: moving through the open list and
+// leaving it with Esc neither applies the entry moved to nor keeps it shown.
+void tst_frmMain::keysInTheOpenPresetListThenEscApplyNothing()
+{
+    Pick_Preset("1 Week", "keyboard");
+    Type_Into(box("txtForward"), "5");
+    auto* list = control<QComboBox>("lstPresets");
+    list->setFocus();
+    QTest::keyClick(m_main->windowHandle(), Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(list->view()->isVisible());
+    QTest::keyClick(list->view()->window()->windowHandle(), Qt::Key_Down);
+    QTest::keyClick(list->view()->window()->windowHandle(), Qt::Key_Down);
+
+    QTest::keyClick(list->view()->window()->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!list->view()->isVisible());
+    QCOMPARE(list->currentText(), QStringLiteral("1 Week"));
+    QCOMPARE(box("txtForward")->text(), QStringLiteral("5"));
+    QCOMPARE(Rows_Shown(), QStringLiteral("[ ]0 [ ]0 [ ]0 [x]1"));
+    QCOMPARE(m_desktop->end_program_calls, 0);
 }
 
 void tst_frmMain::copy_data()

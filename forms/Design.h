@@ -1,0 +1,104 @@
+// A window's design as data: what each control is, where it lies and how it
+// looks. Both front ends build their windows from these tables, so a control
+// is moved or recaptioned in one place.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace qbc {
+
+enum class ControlKind {
+    Frame,
+    Label,
+    Check_Box,
+    Edit_Box,
+    Push_Button,
+    Drop_Down_List,
+    Link_Label,
+    Picture_Box,
+};
+
+enum class FontChoice {
+    Window_Default,
+    Sans_Bold,      // bold MS Sans Serif 8.25 pt
+    Trebuchet_Bold, // bold Trebuchet MS 11.25 pt
+    Link,           // bold underlined MS Sans Serif 8.25 pt
+};
+
+enum class MousePointer { Default, Text_Cursor, Cross };
+
+struct Rgb {
+    std::uint8_t red, green, blue;
+    friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// Left and top inside the container, in twips.
+struct TwipsRect {
+    int left, top, width, height;
+    friend constexpr bool operator==(const TwipsRect&, const TwipsRect&) = default;
+};
+
+struct ControlDesign {
+    std::string_view name = {};
+    ControlKind kind = ControlKind::Label;
+    // Empty for the window's client area, else a frame's name.
+    std::string_view container = {};
+    TwipsRect place = {};
+    std::string_view caption = {};
+    FontChoice font = FontChoice::Window_Default;
+    std::optional<Rgb> fore_color = std::nullopt;
+    MousePointer pointer = MousePointer::Default;
+    bool enabled = true;
+    bool transparent = false;
+    bool word_wrap = false;
+    bool is_default = false; // Enter presses it
+    bool is_cancel = false;  // Esc presses it
+};
+
+enum class BorderStyle { Fixed_Single };
+
+struct WindowDesign {
+    std::string_view name = {};
+    std::string_view caption = {}; // until Load sets the real one
+    int client_width = 0, client_height = 0;
+    BorderStyle border = BorderStyle::Fixed_Single;
+    bool min_button = false;
+    bool max_button = false;
+    // In creation order: frames before what lies over them.
+    std::span<const ControlDesign> controls = {};
+    // Every control's place in the focus cycle; frames and labels take no
+    // focus but keep their place.
+    std::span<const std::string_view> tab_order = {};
+
+    // Null when the window has no control of that name.
+    constexpr const ControlDesign* find(std::string_view control) const
+    {
+        for (const ControlDesign& design : controls)
+            if (design.name == control)
+                return &design;
+        return nullptr;
+    }
+
+    // The place in the window's client area, through the container.
+    constexpr TwipsRect Client_Place(const ControlDesign& control) const
+    {
+        TwipsRect place = control.place;
+        if (const ControlDesign* frame = control.container.empty() ? nullptr : find(control.container)) {
+            place.left += frame->place.left;
+            place.top += frame->place.top;
+        }
+        return place;
+    }
+};
+
+// Whether a control of this kind can ever hold the keyboard focus.
+constexpr bool Takes_Focus(ControlKind kind)
+{
+    return kind != ControlKind::Frame && kind != ControlKind::Label
+        && kind != ControlKind::Link_Label;
+}
+
+} // namespace qbc

@@ -1,0 +1,127 @@
+// The calculator window's design.
+#pragma once
+
+#include "forms/Design.h"
+#include "shell/Identity.h"
+
+namespace qbc {
+
+// The pieces frmMainDesign is made of.
+namespace main_design {
+
+using enum ControlKind;
+
+constexpr ControlDesign Unit_Check(std::string_view name, std::string_view caption, int top)
+{
+    return { .name = name, .kind = Check_Box, .place = { 360, top, 975, 255 }, .caption = caption };
+}
+
+constexpr ControlDesign Edit(std::string_view name, TwipsRect place, bool enabled)
+{
+    return { .name = name, .kind = Edit_Box, .place = place, .caption = "0",
+        .pointer = MousePointer::Text_Cursor, .enabled = enabled };
+}
+
+constexpr ControlDesign Unit_Edit(std::string_view name, int top)
+{
+    return Edit(name, { 1320, top, 1575, 285 }, false);
+}
+
+constexpr ControlDesign Frame_Label(std::string_view name, std::string_view frame,
+    TwipsRect place, std::string_view caption, bool wrap = false)
+{
+    return { .name = name, .kind = Label, .container = frame, .place = place, .caption = caption,
+        .transparent = true, .word_wrap = wrap };
+}
+
+constexpr ControlDesign Button(std::string_view name, TwipsRect place, std::string_view caption)
+{
+    return { .name = name, .kind = Push_Button, .place = place, .caption = caption };
+}
+
+// Frames first: whatever lies over a frame is drawn above it.
+inline constexpr ControlDesign Controls[] = {
+    { .name = "fraBan", .kind = Frame, .place = { 120, 120, 3015, 1935 },
+        .caption = "Ban Length in Real Time" },
+    { .name = "fraMinutes", .kind = Frame, .place = { 3360, 120, 3255, 855 },
+        .caption = "Minutes for Quelvane Server" },
+    { .name = "fraMisc", .kind = Frame, .place = { 3360, 1200, 3255, 855 },
+        .caption = "Misc Options" },
+    { .name = "fraCalc", .kind = Frame, .place = { 120, 2280, 6495, 1815 },
+        .caption = "Calculations" },
+
+    Unit_Check("chkMinutes", "Minutes", 480),
+    Unit_Edit("txtMinutes", 480),
+    Unit_Check("chkHours", "Hours", 840),
+    Unit_Edit("txtHours", 840),
+    Unit_Check("chkDays", "Days", 1200),
+    Unit_Edit("txtDays", 1200),
+    Unit_Check("chkWeeks", "Weeks", 1560),
+    Unit_Edit("txtWeeks", 1560),
+
+    Frame_Label("lblAnswer", "fraMinutes", { 1440, 400, 615, 255 }, "minutes."),
+    Edit("txtForward", { 3600, 480, 1095, 285 }, true),
+    Button("cmdCopy", { 5640, 480, 735, 285 }, "C&opy"),
+
+    Frame_Label("lblPreset", "fraMisc", { 240, 370, 615, 255 }, "Presets:"),
+    { .name = "lstPresets", .kind = Drop_Down_List, .place = { 4320, 1515, 2055, 315 } },
+
+    Frame_Label("lblForward", "fraCalc", { 2040, 360, 4335, 495 },
+        "Forward calculation is to convert a real time ban length into minutes for your "
+        "Quelvane server.",
+        true),
+    Frame_Label("lblReverse", "fraCalc", { 2040, 960, 4335, 495 },
+        "Reverse calculation is to convert minutes from your Quelvane server into a real time "
+        "ban length.",
+        true),
+    { .name = "lblEnter", .kind = Label, .container = "fraCalc", .place = { 120, 1440, 6255, 255 },
+        .caption = "You can hit ENTER in any text box above to quickly calculate.",
+        .font = FontChoice::Sans_Bold, .transparent = true },
+    Button("cmdForward", { 360, 2640, 1695, 375 }, "&Forward Calculate"),
+    Button("cmdReverse", { 360, 3240, 1695, 375 }, "&Reverse Calculate"),
+
+    Button("cmdAbout", { 4080, 4200, 1215, 375 }, "&About"),
+    { .name = "cmdClose", .kind = Push_Button, .place = { 5400, 4200, 1215, 375 },
+        .caption = "&Close", .is_cancel = true },
+};
+
+inline constexpr std::string_view Tab_Order[] = {
+    "fraBan",
+    "chkMinutes",
+    "txtMinutes",
+    "chkHours",
+    "txtHours",
+    "chkDays",
+    "txtDays",
+    "chkWeeks",
+    "txtWeeks",
+    "fraMinutes",
+    "txtForward",
+    "lblAnswer",
+    "cmdCopy",
+    "fraMisc",
+    "lblPreset",
+    "lstPresets",
+    "cmdAbout",
+    "cmdClose",
+    "fraCalc",
+    "cmdForward",
+    "lblForward",
+    "cmdReverse",
+    "lblReverse",
+    "lblEnter",
+};
+
+} // namespace main_design
+
+inline constexpr WindowDesign frmMainDesign = {
+    .name = "frmMain",
+    .caption = App_Title,
+    .client_width = 6735,
+    .client_height = 4665,
+    .min_button = true,
+    .controls = main_design::Controls,
+    .tab_order = main_design::Tab_Order,
+};
+
+} // namespace qbc

@@ -1,0 +1,224 @@
+#include "Build.h"
+
+#include "Layout.h"
+#include "forms/Centring.h"
+#include "shell/qt/QtText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include <limits>
+
+namespace qbc::qt {
+
+namespace {
+
+QRect Pixels(const TwipsRect& place)
+{
+    return Twips_Rect(place.left, place.top, place.width, place.height);
+}
+
+// What assistive technology reads for a caption: no access-key marker.
+QString Spoken(const QString& caption)
+{
+    QString spoken = caption;
+    return spoken.remove(QLatin1Char('&'));
+}
+
+QWidget* Create(const ControlDesign& design, QWidget* parent)
+{
+    const QString caption = To_Q(design.caption);
+    switch (design.kind) {
+    case ControlKind::Frame:
+        return new QGroupBox(caption, parent);
+    case ControlKind::Label:
+    case ControlKind::Link_Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setWordWrap(design.word_wrap);
+        if (design.word_wrap)
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::Check_Box:
+        return new QCheckBox(caption, parent);
+    case ControlKind::Edit_Box: {
+        auto* box = new QLineEdit(caption, parent);
+        // No length limit: QLineEdit would otherwise cut a paste at 32767 characters.
+        box->setMaxLength(std::numeric_limits<int>::max());
+        return box;
+    }
+    case ControlKind::Push_Button: {
+        auto* button = new QPushButton(caption, parent);
+        // Enter on a focused button presses it, as on the desktop's own dialogs.
+        button->setAutoDefault(true);
+        button->setDefault(design.is_default);
+        return button;
+    }
+    case ControlKind::Drop_Down_List: {
+        auto* list = new QComboBox(parent);
+        list->setEditable(false);
+        return list;
+    }
+    case ControlKind::Picture_Box: {
+        auto* picture = new QLabel(parent);
+        picture->setFocusPolicy(Qt::StrongFocus);
+        return picture;
+    }
+    }
+    return nullptr;
+}
+
+QFont Font_Of(FontChoice font)
+{
+    switch (font) {
+    case FontChoice::Sans_Bold:
+        return Ms_Sans_Serif_Bold();
+    case FontChoice::Trebuchet_Bold:
+        return Trebuchet_Bold();
+    case FontChoice::Link: {
+        QFont link = Ms_Sans_Serif_Bold();
+        link.setUnderline(true);
+        return link;
+    }
+    case FontChoice::Window_Default:
+        break;
+    }
+    return Window_Font();
+}
+
+// Centres the window each time the frame around it changes, until a window
+// manager has framed it; the user moves it after that.
+class Centring final : public QObject {
+public:
+    explicit Centring(QWidget& window)
+        : QObject(&window), m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+    void Place()
+    {
+        const QScreen* screen = m_window.screen();
+        if (!screen)
+            return;
+        const QMargins margins =
+            m_window.windowHandle() ? m_window.windowHandle()->frameMargins() : QMargins();
+        m_margins = { margins.left(), margins.top(), margins.right(), margins.bottom() };
+        const QRect area = screen->availableGeometry();
+        const ScreenPoint client = Centred_Client_Position(m_window.width(), m_window.height(),
+            m_margins, { area.x(), area.y(), area.width(), area.height() });
+        // A window's position is its frame's.
+        m_window.move(client.x - m_margins.left, client.y - m_margins.top);
+        if (m_margins != FrameMargins {})
+            deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            if (const QWindow* handle = m_window.windowHandle()) {
+                const QMargins margins = handle->frameMargins();
+                if (FrameMargins { margins.left(), margins.top(), margins.right(),
+                        margins.bottom() }
+                    != m_margins)
+                    Place();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    FrameMargins m_margins;
+};
+
+} // namespace
+
+void BuiltControls::add(std::string_view name, QWidget* control)
+{
+    m_controls.insert(To_Q(name), control);
+}
+
+QWidget* BuiltControls::get(std::string_view name) const
+{
+    return m_controls.value(To_Q(name));
+}
+
+BuiltControls Build_Window(QWidget& window, const WindowDesign& design)
+{
+    window.setObjectName(To_Q(design.name));
+    window.setWindowTitle(To_Q(design.caption));
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (design.min_button)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (design.max_button)
+        flags |= Qt::WindowMaximizeButtonHint;
+    window.setWindowFlags(flags);
+    window.setFont(Window_Font());
+    window.setFixedSize(From_Twips(design.client_width), From_Twips(design.client_height));
+
+    BuiltControls built;
+    for (const ControlDesign& design_of : design.controls) {
+        QWidget* parent = design_of.container.empty() ? &window : built.get(design_of.container);
+        QWidget* control = Create(design_of, parent);
+        control->setObjectName(To_Q(design_of.name));
+        control->setGeometry(Pixels(design_of.place));
+        control->setEnabled(design_of.enabled);
+        if (design_of.font != FontChoice::Window_Default)
+            control->setFont(Font_Of(design_of.font));
+        if (design_of.fore_color) {
+            QPalette palette = control->palette();
+            const Rgb& rgb = *design_of.fore_color;
+            palette.setColor(QPalette::WindowText, QColor(rgb.red, rgb.green, rgb.blue));
+            control->setPalette(palette);
+        }
+        switch (design_of.pointer) {
+        case MousePointer::Text_Cursor:
+            control->setCursor(Qt::IBeamCursor);
+            break;
+        case MousePointer::Cross:
+            control->setCursor(Qt::CrossCursor);
+            break;
+        case MousePointer::Default:
+            break;
+        }
+        if (!design_of.caption.empty())
+            control->setAccessibleName(Spoken(To_Q(design_of.caption)));
+        built.add(design_of.name, control);
+    }
+
+    QWidget* previous = nullptr;
+    for (const std::string_view name : design.tab_order) {
+        const ControlDesign* control = design.find(name);
+        if (!control || !Takes_Focus(control->kind))
+            continue;
+        QWidget* next = built.get(name);
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+    return built;
+}
+
+void Centre_On_Screen(QWidget& window)
+{
+    (new Centring(window))->Place();
+}
+
+} // namespace qbc::qt

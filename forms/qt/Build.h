@@ -1,0 +1,37 @@
+// Builds a Qt window's controls from its design table.
+#pragma once
+
+#include "forms/Design.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+namespace qbc::qt {
+
+// Every control of a built window by its design name.
+class BuiltControls {
+public:
+    void add(std::string_view name, QWidget* control);
+    QWidget* get(std::string_view name) const;
+    template <typename Control>
+    Control* get(std::string_view name) const
+    {
+        return static_cast<Control*>(get(name));
+    }
+
+private:
+    QHash<QString, QWidget*> m_controls;
+};
+
+// Sets the window's name, design caption, fixed client size and title-bar
+// buttons, then creates every control of the design in the window, in the
+// design's order, and chains the focusable ones in its tab order.
+BuiltControls Build_Window(QWidget& window, const WindowDesign& design);
+
+// Moves the window so that it, frame included, is centred on its screen's
+// available area, now and again once a window manager has framed it: the
+// frame's size is known only then.
+void Centre_On_Screen(QWidget& window);
+
+} // namespace qbc::qt

@@ -1,0 +1,87 @@
+// Both windows open centred on the screen's available area, frame and title
+// bar included. Run again under a window manager (with-window-manager.sh),
+// where the frame is known only once the window has been framed.
+#include "GuiTest.h"
+
+#include "forms/qt/frmAbout.h"
+#include "forms/qt/frmMain.h"
+#include "tests/RecordingDesktop.h"
+
+#include <QScreen>
+#include <QWindow>
+
+#include <memory>
+
+using namespace gui_test;
+
+class tst_centring : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void windowIsCentredWithItsFrame_data();
+    void windowIsCentredWithItsFrame();
+
+private:
+    RecordingDesktop m_desktop;
+    std::unique_ptr<qbc::qt::frmMain> m_main;
+};
+
+namespace {
+
+// How far the framed window's centre lies from the area's, in pixels.
+QPoint Off_Centre(const QWidget& window)
+{
+    const QRect area = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    return (frame.topLeft() * 2 + QPoint(frame.width(), frame.height()))
+        - (area.topLeft() * 2 + QPoint(area.width(), area.height()));
+}
+
+bool Is_Centred(const QWidget& window)
+{
+    // Twice the offset: an odd free width or height leaves one pixel over.
+    const QPoint off = Off_Centre(window);
+    return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+}
+
+} // namespace
+
+void tst_centring::cleanup()
+{
+    m_main.reset();
+    QCOMPARE(Visible_Windows(), QStringList());
+}
+
+void tst_centring::windowIsCentredWithItsFrame_data()
+{
+    QTest::addColumn<bool>("about");
+    QTest::newRow("frmMain") << false;
+    QTest::newRow("frmAbout") << true;
+}
+
+void tst_centring::windowIsCentredWithItsFrame()
+{
+    QFETCH(bool, about);
+    m_main = std::make_unique<qbc::qt::frmMain>(m_desktop, qbc::NumFormat { "." });
+    QWidget* window = m_main.get();
+    QVERIFY(Activate(*m_main));
+    if (about) {
+        m_main->Show_About();
+        window = m_main->about();
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    }
+    const bool framed = qEnvironmentVariableIsSet("QBC_EXPECT_FRAME");
+    if (framed)
+        QTRY_VERIFY2(window->frameGeometry().height() > window->height(), "never framed");
+    QTRY_VERIFY2(Is_Centred(*window),
+        qPrintable(QStringLiteral("off centre by (%1, %2)/2 px")
+                       .arg(Off_Centre(*window).x())
+                       .arg(Off_Centre(*window).y())));
+    // It stays there: no late move undoes it.
+    QTest::qWait(200);
+    QVERIFY(Is_Centred(*window));
+}
+
+QBC_GUI_TEST_MAIN(tst_centring)
+#include "tst_centring.moc"
