@@ -23,17 +23,6 @@ using user_cases::Do;
 
 namespace {
 
-// Cases that fail on today's window because its fix is still to come. They
-// are skipped unless QBC_RUN_PENDING is set; a fixed case leaves the list.
-const QStringList Pending = {
-    "About link double clicked opens its address once",
-    "Ctrl+M calculates",
-    "Ctrl+M in txtForward calculates in reverse",
-    "Ctrl+Return does not calculate",
-    "Alt+Return does not calculate",
-    "Ctrl+Return in txtForward does not calculate",
-};
-
 std::optional<Qt::Key> Qt_Key(const QString& name)
 {
     static const QHash<QString, Qt::Key> keys = { { "Return", Qt::Key_Return },
@@ -218,7 +207,10 @@ void tst_user_cases::Play(const user_cases::Step& step)
             QTest::mouseClick(control, Qt::LeftButton);
         break;
     case Do::Double_Click:
-        QTest::mouseDClick(control, Qt::LeftButton);
+        // Through the window, as the platform delivers it: Qt's own
+        // double-click detection turns the second press into a double click.
+        QTest::mouseDClick(control->window()->windowHandle(), Qt::LeftButton, {},
+            control->mapTo(control->window(), control->rect().center()));
         break;
     case Do::Type: {
         auto* box = qobject_cast<QLineEdit*>(control);
@@ -255,10 +247,6 @@ void tst_user_cases::runs()
 {
     QFETCH(int, index);
     const user_cases::UserCase& c = user_cases::All()[std::size_t(index)];
-    if (Pending.contains(QString::fromStdString(c.name))
-        && !qEnvironmentVariableIsSet("QBC_RUN_PENDING"))
-        QSKIP("pending a fix in the window");
-
     for (const user_cases::Step& step : c.steps) {
         Play(step);
         if (QTest::currentTestFailed())

@@ -27,15 +27,6 @@ using user_cases::Do;
 
 namespace {
 
-// Cases that fail on today's program because its fix is still to come. They
-// run as DISABLED_Pending/... (--gtest_also_run_disabled_tests runs them);
-// a fixed case leaves the list.
-const std::vector<std::string> Pending = {
-    "keys in the dropped list then Esc: the list shows what was applied",
-    "focus returns to txtForward after About",
-    "focus returns to cmdAbout after About",
-};
-
 struct NamedId {
     std::string_view name;
     int id;
@@ -266,7 +257,8 @@ TEST_P(UserCase, Runs)
         if (HasFatalFailure())
             return;
         // A window the step opened comes up before the next step.
-        if (step.what == Do::Key && step.text == "Alt+A")
+        if ((step.what == Do::Key && step.text == "Alt+A")
+            || (step.what == Do::Click && step.control == "cmdAbout"))
             Wait_For([&] { return About() != nullptr; });
         Take_Boxes();
     }
@@ -332,16 +324,6 @@ std::string Test_Name(const testing::TestParamInfo<user_cases::UserCase>& info)
     return name;
 }
 
-std::vector<user_cases::UserCase> Cases(bool pending)
-{
-    std::vector<user_cases::UserCase> chosen;
-    for (const user_cases::UserCase& c : user_cases::All())
-        if ((std::find(Pending.begin(), Pending.end(), c.name) != Pending.end()) == pending)
-            chosen.push_back(c);
-    return chosen;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, UserCase, testing::ValuesIn(Cases(false)), Test_Name);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, UserCase, testing::ValuesIn(Cases(true)), Test_Name);
+INSTANTIATE_TEST_SUITE_P(Table, UserCase, testing::ValuesIn(user_cases::All()), Test_Name);
 
 } // namespace
