@@ -1,4 +1,10 @@
-# Installation into a Linux desktop; debian/ packs the result.
+# Installation into a Linux desktop, which debian/ packs; on Windows the
+# NSIS installer.
+if(QBC_FRONTEND STREQUAL "Win32")
+    include(${CMAKE_CURRENT_LIST_DIR}/Installer.cmake)
+    return()
+endif()
+
 include(GNUInstallDirs)
 
 set(QBC_APP_ID org.example.BanCalculator)
