@@ -1,4 +1,10 @@
-# Installation into a Linux desktop and the Debian package built from it.
+# Installation into a Linux desktop, which debian/ packs; on Windows the
+# NSIS installer.
+if(QBC_FRONTEND STREQUAL "Win32")
+    include(${CMAKE_CURRENT_LIST_DIR}/Installer.cmake)
+    return()
+endif()
+
 include(GNUInstallDirs)
 
 set(QBC_APP_ID org.example.BanCalculator)
@@ -24,26 +30,3 @@ endforeach()
 install(FILES ${QBC_ICON_DIR}/app.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${QBC_APP_ID}.svg)
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME quelvane-ban-calculator)
-# Set in full: CPack otherwise rebuilds it from parts and can drop one.
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Jastel Pellowin")
-set(CPACK_PACKAGE_CONTACT "Jastel Pellowin <jastel@pellowin.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Quelvane server ban length calculator")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Converts a ban length in weeks, days, hours and minutes into the whole
-number of minutes a Quelvane game server's ban command takes, splits server
-minutes back into whole units, and offers fifteen common ban lengths.")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://pellowin.example/")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Links in the About window open through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
-set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
-include(CPack)
