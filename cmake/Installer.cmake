@@ -6,10 +6,6 @@ if(NOT QBC_MAKENSIS)
     return()
 endif()
 
-if(NOT DEFINED QBC_APP_TITLE)
-    file(STRINGS ${PROJECT_SOURCE_DIR}/shell/Identity.h title_line REGEX "App_Title = \"")
-    string(REGEX REPLACE ".*App_Title = \"([^\"]*)\".*" "\\1" QBC_APP_TITLE "${title_line}")
-endif()
 set(QBC_PUBLISHER "Jastel Pellowin")
 
 set(nsi ${PROJECT_SOURCE_DIR}/installer/quelvane-ban-calculator.nsi)

@@ -20,6 +20,8 @@ install(FILES ${QBC_LINUX_DIR}/${QBC_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QBC_LINUX_DIR}/${QBC_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${QBC_LINUX_DIR}/quelvane-ban-calculator.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The desktop finds the icon by the application id, in every size it offers.
 foreach(size IN ITEMS 16 24 32 48 64 128 256)
