@@ -134,8 +134,8 @@ WindowClass Class_Of(const ControlDesign& design)
     case ControlKind::Frame:
         return { WC_BUTTONW, BS_GROUPBOX };
     case ControlKind::Label:
-        // A label that fits its line never wraps; the long ones wrap.
-        return { WC_STATICW, SS_LEFT };
+        // As in the design: only the labels meant to wrap do.
+        return { WC_STATICW, design.word_wrap ? DWORD(SS_LEFT) : DWORD(SS_LEFTNOWORDWRAP) };
     case ControlKind::Link_Label:
         return { WC_STATICW, SS_LEFT | SS_NOTIFY };
     case ControlKind::Check_Box:
