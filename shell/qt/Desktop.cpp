@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 #include <QWidget>
 
@@ -18,8 +20,15 @@ void Show_Message(std::string_view prompt, MessageIcon icon, std::string_view ti
     // The prompts break lines with CR LF, which Qt would draw as a box.
     QString text = To_Q(prompt);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Over the window that asked, in that window's font, so the box looks
+    // like part of the program rather than of the desktop.
+    QWidget* owner = QApplication::activeWindow();
     QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Warning,
-        To_Q(title), text, QMessageBox::Ok);
+        To_Q(title), text, QMessageBox::Ok, owner);
+    if (owner)
+        box.setFont(owner->font());
+    // Some desktops put an icon on standard buttons; no other button has one.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setEscapeButton(QMessageBox::Ok);
