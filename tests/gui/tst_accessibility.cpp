@@ -1,0 +1,183 @@
+// What a screen reader receives: roles, names, the parent chain and the
+// actions of both windows, read through Qt's accessibility interfaces.
+#include "MainWindowTest.h"
+
+#include "forms/qt/frmAbout.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QPushButton>
+
+using namespace gui_test;
+
+namespace {
+
+QAccessibleInterface* Interface(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        qWarning("no accessible interface for %s", qPrintable(object->objectName()));
+    return iface;
+}
+
+// "Name (role) < Name (role) < ..." from the control up to its window.
+QString Parent_Chain(QAccessibleInterface* iface)
+{
+    QStringList chain;
+    for (; iface; iface = iface->parent()) {
+        chain << QStringLiteral("%1 (%2)").arg(iface->text(QAccessible::Name),
+            QString::number(iface->role(), 16));
+        if (iface->role() == QAccessible::Window || iface->role() == QAccessible::Dialog)
+            break;
+    }
+    return chain.join(QStringLiteral(" < "));
+}
+
+QString Chain(std::initializer_list<std::pair<const char*, QAccessible::Role>> steps)
+{
+    QStringList chain;
+    for (const auto& [name, role] : steps)
+        chain << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(name), QString::number(role, 16));
+    return chain.join(QStringLiteral(" < "));
+}
+
+const char* const Main_Caption = "Quelvane Ban Calculator - Version 1.0.7";
+
+} // namespace
+
+class tst_accessibility : public MainWindowTest {
+    Q_OBJECT
+
+private slots:
+    void init() { Open_Main(); }
+    void cleanup() { Close_Main(); }
+
+    void mainControlsSitInTheirFramesWithTheirNames_data();
+    void mainControlsSitInTheirFramesWithTheirNames();
+    void presetListIsLabelledByItsLabel();
+    void toggleActionKeepsABoxEnabledExactlyWhenTicked();
+    void aboutWindowIsADialogWithPressableLinks();
+
+private:
+    qbc::qt::frmAbout* Open_About();
+};
+
+void tst_accessibility::mainControlsSitInTheirFramesWithTheirNames_data()
+{
+    using R = QAccessible::Role;
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("chain");
+    auto row = [](const char* control, const char* name, R role, const char* frame) {
+        const QString chain = frame
+            ? Chain({ { name, role }, { frame, R::Grouping }, { Main_Caption, R::Window } })
+            : Chain({ { name, role }, { Main_Caption, R::Window } });
+        QTest::newRow(control) << QString::fromLatin1(control) << chain;
+    };
+    const char* const ban = "Ban Length in Real Time";
+    row("chkMinutes", "Minutes", R::CheckBox, ban);
+    row("txtMinutes", "Minutes", R::EditableText, ban);
+    row("chkHours", "Hours", R::CheckBox, ban);
+    row("txtHours", "Hours", R::EditableText, ban);
+    row("chkDays", "Days", R::CheckBox, ban);
+    row("txtDays", "Days", R::EditableText, ban);
+    row("chkWeeks", "Weeks", R::CheckBox, ban);
+    row("txtWeeks", "Weeks", R::EditableText, ban);
+    const char* const minutes = "Minutes for Quelvane Server";
+    row("txtForward", minutes, R::EditableText, minutes);
+    row("lblAnswer", "minutes.", R::StaticText, minutes);
+    row("cmdCopy", "Copy", R::Button, minutes);
+    row("lblPreset", "Presets:", R::StaticText, "Misc Options");
+    row("lstPresets", "Presets:", R::ComboBox, "Misc Options");
+    row("cmdForward", "Forward Calculate", R::Button, "Calculations");
+    row("cmdReverse", "Reverse Calculate", R::Button, "Calculations");
+    row("lblEnter", "You can hit ENTER in any text box above to quickly calculate.", R::StaticText,
+        "Calculations");
+    row("cmdAbout", "About", R::Button, nullptr);
+    row("cmdClose", "Close", R::Button, nullptr);
+}
+
+void tst_accessibility::mainControlsSitInTheirFramesWithTheirNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, chain);
+    QCOMPARE(Parent_Chain(Interface(this->control<QWidget>(qPrintable(control)))), chain);
+}
+
+void tst_accessibility::presetListIsLabelledByItsLabel()
+{
+    QAccessibleInterface* list = Interface(control<QWidget>("lstPresets"));
+    QAccessibleInterface* label = Interface(control<QWidget>("lblPreset"));
+    // Its name is not the entry it shows.
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Presets:"));
+    QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Disable Presets"));
+    const auto labelled_by = list->relations(QAccessible::Label);
+    QCOMPARE(labelled_by.size(), 1);
+    QCOMPARE(labelled_by.first().first->object(), label->object());
+}
+
+void tst_accessibility::toggleActionKeepsABoxEnabledExactlyWhenTicked()
+{
+    // A screen reader toggles the box without a click.
+    for (const char* name : { "chkHours", "chkWeeks" }) {
+        QAccessibleActionInterface* actions = Interface(control<QWidget>(name))->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+    }
+    QCOMPARE(Rows_Shown(), QStringLiteral("[ ]0 [x]0 [ ]0 [x]0"));
+    Interface(control<QWidget>("chkHours"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(Rows_Shown(), QStringLiteral("[ ]0 [ ]0 [ ]0 [x]0"));
+    // The core's own changes still set the box with the row.
+    box("txtForward")->setText(QStringLiteral("100"));
+    QTest::mouseClick(control<QPushButton>("cmdReverse"), Qt::LeftButton);
+    QCOMPARE(Rows_Shown(), QStringLiteral("[x]40 [x]1 [ ]0 [ ]0"));
+}
+
+qbc::qt::frmAbout* tst_accessibility::Open_About()
+{
+    QTest::mouseClick(control<QPushButton>("cmdAbout"), Qt::LeftButton);
+    qbc::qt::frmAbout* about = m_main->about();
+    if (about && !Activate(*about))
+        qWarning("the About window did not become active");
+    return about;
+}
+
+void tst_accessibility::aboutWindowIsADialogWithPressableLinks()
+{
+    qbc::qt::frmAbout* about = Open_About();
+    QVERIFY(about);
+    QAccessibleInterface* window = Interface(about);
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name),
+        QStringLiteral("About Quelvane Ban Calculator Version 1.0.7"));
+    QCOMPARE(Interface(m_main.get())->role(), QAccessible::Window);
+
+    const std::pair<const char*, const char*> links[] = {
+        { "urlPellowinHome", "https://pellowin.example/" },
+        { "urlTindrel", "https://tindrel.example/" },
+    };
+    std::vector<std::string> opened;
+    for (const auto& [name, address] : links) {
+        QAccessibleInterface* link = Interface(Find<QWidget>(*about, name));
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), QString::fromLatin1(address));
+        QCOMPARE(link->parent()->object(), about);
+        // Pressing it opens the address, yet it never takes the focus.
+        QVERIFY(!link->state().focusable);
+        QAccessibleActionInterface* actions = link->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList { QAccessibleActionInterface::pressAction() });
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        opened.emplace_back(address);
+        QCOMPARE(m_desktop->links, opened);
+    }
+    // The buttons' names come from their captions.
+    QCOMPARE(Interface(Find<QWidget>(*about, "cmdUpdate"))->text(QAccessible::Name),
+        QStringLiteral("Check for Updates"));
+    about->close();
+}
+
+QBC_GUI_TEST_MAIN(tst_accessibility)
+#include "tst_accessibility.moc"

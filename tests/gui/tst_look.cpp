@@ -1,0 +1,252 @@
+// How the windows look beside the design and the desktop: text contrast in
+// light and dark palettes, frames with the caption on their line, labels on
+// the line of the boxes beside them, and message boxes like the windows.
+#include "MainWindowTest.h"
+
+#include "forms/qt/Contrast.h"
+#include "forms/qt/frmAbout.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+using namespace gui_test;
+using qbc::qt::Contrast_Ratio;
+
+Q_DECLARE_METATYPE(QPalette)
+
+namespace {
+
+QPalette Dark_Palette()
+{
+    // As a dark desktop theme hands it to Qt: light text on near black.
+    const QColor text(0xee, 0xee, 0xee);
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+        dark.setColor(role, text);
+    return dark;
+}
+
+// The colour a label's text is drawn in and the colour behind it.
+std::pair<QColor, QColor> Text_And_Background(const QLabel* label)
+{
+    const QWidget* behind = label;
+    while (!behind->autoFillBackground() && !behind->isWindow())
+        behind = behind->parentWidget();
+    return { label->palette().color(label->foregroundRole()),
+        behind->palette().color(behind->backgroundRole()) };
+}
+
+// A style whose standard buttons carry icons, as some desktops' do.
+class IconButtonStyle : public QProxyStyle {
+public:
+    IconButtonStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+        QStyleHintReturn* data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+} // namespace
+
+class tst_look : public MainWindowTest {
+    Q_OBJECT
+
+private slots:
+    void init() { Open_Main(); }
+    void cleanup();
+
+    void contrastRatio_data();
+    void contrastRatio();
+    void everyTextIsLegibleInLightAndDarkPalettes_data();
+    void everyTextIsLegibleInLightAndDarkPalettes();
+    void frameBorderRunsThroughItsCaption();
+    void labelsSitOnTheLineOfTheirBoxes();
+    void messageBoxLooksLikeTheWindows();
+
+private:
+    qbc::qt::frmAbout* Open_About();
+    QPalette m_palette_before = QApplication::palette();
+};
+
+void tst_look::cleanup()
+{
+    Close_Main();
+    QApplication::setPalette(m_palette_before);
+}
+
+void tst_look::contrastRatio_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("either way round") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("same colour") << QColor(0x80, 0x40, 0x20) << QColor(0x80, 0x40, 0x20) << 1.0;
+    QTest::newRow("designed blue on white") << QColor(0, 0, 255) << QColor(Qt::white) << 8.59;
+    QTest::newRow("designed red on white") << QColor(255, 0, 0) << QColor(Qt::white) << 4.0;
+    QTest::newRow("designed blue on dark grey")
+        << QColor(0, 0, 255) << QColor(0x35, 0x35, 0x35) << 1.43;
+    QTest::newRow("mid grey on white, below the linear knee")
+        << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+}
+
+void tst_look::contrastRatio()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(Contrast_Ratio(text, background) - ratio) < 0.01,
+        qPrintable(QString::number(Contrast_Ratio(text, background))));
+}
+
+void tst_look::everyTextIsLegibleInLightAndDarkPalettes_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("designed_blue_kept");
+    QTest::newRow("light") << QPalette(QColor(0xef, 0xef, 0xef)) << true;
+    QTest::newRow("dark") << Dark_Palette() << false;
+}
+
+qbc::qt::frmAbout* tst_look::Open_About()
+{
+    QTest::mouseClick(control<QPushButton>("cmdAbout"), Qt::LeftButton);
+    qbc::qt::frmAbout* about = m_main->about();
+    if (about && !Activate(*about))
+        qWarning("the About window did not become active");
+    return about;
+}
+
+void tst_look::everyTextIsLegibleInLightAndDarkPalettes()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(bool, designed_blue_kept);
+    // The palette in use changes while the windows are open, as a desktop
+    // switching themes does.
+    QApplication::setPalette(palette);
+    auto check_all = [](QWidget* window, const QString& when) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;
+            const auto [text, background] = Text_And_Background(label);
+            const double ratio = Contrast_Ratio(text, background);
+            QVERIFY2(ratio >= 4.5,
+                qPrintable(QStringLiteral("%1 %2: %3 on %4 is %5:1")
+                               .arg(label->objectName(), when, text.name(), background.name())
+                               .arg(ratio, 0, 'f', 2)));
+        }
+    };
+    check_all(m_main.get(), QStringLiteral("at rest"));
+    // Disabled text, as in the main window behind it, need not be legible.
+    qbc::qt::frmAbout* about = Open_About();
+    QVERIFY(about);
+    check_all(about, QStringLiteral("at rest"));
+
+    auto* link = Find<QLabel>(*about, "urlTindrel");
+    const QColor blue = Text_And_Background(link).first;
+    QCOMPARE(blue == QColor(0, 0, 255), designed_blue_kept);
+    // Still a blue where it had to change, and red while pressed.
+    QCOMPARE(blue.hslHue(), 240);
+    QTest::mousePress(link, Qt::LeftButton);
+    check_all(about, QStringLiteral("pressed"));
+    QCOMPARE(Text_And_Background(link).first.hslHue(), 0);
+    QTest::mouseRelease(link, Qt::LeftButton);
+    QCOMPARE(Text_And_Background(link).first, blue);
+    about->close();
+}
+
+void tst_look::frameBorderRunsThroughItsCaption()
+{
+    for (const char* name : { "fraBan", "fraMinutes", "fraMisc", "fraCalc" }) {
+        auto* frame = control<QGroupBox>(name);
+        const QImage image = frame->grab().toImage();
+        const QColor background = frame->palette().color(QPalette::Window);
+        // The top border, where no caption or control lies over it.
+        const int x = image.width() - 4;
+        int border = -1;
+        for (int y = 0; y < image.height() && border < 0; ++y)
+            if (image.pixelColor(x, y) != background)
+                border = y;
+        const int caption_middle = QFontMetrics(frame->font()).height() / 2;
+        QVERIFY2(qAbs(border - caption_middle) <= 1,
+            qPrintable(QStringLiteral("%1: border at %2, caption's middle at %3")
+                           .arg(name)
+                           .arg(border)
+                           .arg(caption_middle)));
+    }
+}
+
+void tst_look::labelsSitOnTheLineOfTheirBoxes()
+{
+    // The top of a label's text and of the text in the box beside it, in
+    // window coordinates.
+    auto label_top = [this](const char* name) {
+        auto* label = control<QLabel>(name);
+        const QRect text = label->style()->itemTextRect(label->fontMetrics(),
+            label->contentsRect(), int(label->alignment()), true, label->text());
+        return label->mapTo(m_main.get(), text.topLeft()).y();
+    };
+    auto* answer_box = box("txtForward");
+    const int box_text = answer_box->mapTo(m_main.get(),
+        answer_box->inputMethodQuery(Qt::ImCursorRectangle).toRect().topLeft()).y();
+    qDebug() << label_top("lblAnswer") << box_text;
+    QVERIFY2(qAbs(label_top("lblAnswer") - box_text) <= 1,
+        qPrintable(QStringLiteral("%1 against %2").arg(label_top("lblAnswer")).arg(box_text)));
+
+    auto* list = control<QComboBox>("lstPresets");
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    const int list_text = list->mapTo(m_main.get(), field.topLeft()).y()
+        + (field.height() - list->fontMetrics().height()) / 2;
+    QVERIFY2(qAbs(label_top("lblPreset") - list_text) <= 1,
+        qPrintable(QStringLiteral("%1 against %2").arg(label_top("lblPreset")).arg(list_text)));
+}
+
+void tst_look::messageBoxLooksLikeTheWindows()
+{
+    QStyle* style_before = QApplication::style();
+    QApplication::setStyle(new IconButtonStyle);
+    m_main.reset();
+    Open_Main();
+
+    QFont box_font;
+    bool ok_has_icon = true;
+    m_watchdog.Allow(true);
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        box_font = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font();
+        ok_has_icon = !box->button(QMessageBox::Ok)->icon().isNull();
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    qbc::Show_Message("Nothing to copy!", qbc::MessageIcon::Critical, "Error");
+    m_watchdog.Allow(false);
+
+    QVERIFY(!ok_has_icon);
+    QCOMPARE(box_font.pixelSize(), m_main->font().pixelSize());
+    QCOMPARE(box_font.family(), m_main->font().family());
+    Q_UNUSED(style_before);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+QBC_GUI_TEST_MAIN(tst_look)
+#include "tst_look.moc"
