@@ -35,11 +35,14 @@ QColor Legible_Colour(const QColor& designed, const QColor& background)
     // the first legible lightness is found by halving the interval.
     const QColor hsl = designed.toHsl();
     const bool lighter = Luminance(background) < 0.18;
+    // In whole 8-bit channels, as the colour is drawn.
     auto at = [&](double lightness) {
-        return QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), lightness).toRgb();
+        const QColor rgb = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), lightness).toRgb();
+        return QColor(rgb.red(), rgb.green(), rgb.blue());
     };
     double from = hsl.lightnessF();
     double to = lighter ? 1.0 : 0.0;
+    // Even white or black falls short on a mid-grey background: the best there is.
     if (Contrast_Ratio(at(to), background) < Legible_Contrast)
         return at(to);
     for (int step = 0; step < 16; ++step) {
@@ -51,8 +54,11 @@ QColor Legible_Colour(const QColor& designed, const QColor& background)
     }
     QColor legible = at(to);
     // Rounding to 8-bit channels can land just short of the ratio.
-    for (int step = 0; step < 64 && Contrast_Ratio(legible, background) < Legible_Contrast; ++step)
-        legible = lighter ? legible.lighter(101) : legible.darker(101);
+    for (int step = 0; step < 64 && Contrast_Ratio(legible, background) < Legible_Contrast;
+         ++step) {
+        const QColor next = (lighter ? legible.lighter(101) : legible.darker(101)).toRgb();
+        legible = QColor(next.red(), next.green(), next.blue());
+    }
     return legible;
 }
 

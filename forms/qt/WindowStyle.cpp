@@ -1,6 +1,8 @@
 #include "WindowStyle.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <qdrawutil.h>
 
@@ -30,13 +32,15 @@ int Line_Top(const QStyleOptionGroupBox& frame)
 
 } // namespace
 
-WindowStyle::WindowStyle() = default;
+WindowStyle::WindowStyle()
+    : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+{
+}
 
 QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
     SubControl sub, const QWidget* widget) const
 {
-    const QStyleOptionGroupBox* frame =
-        control == CC_GroupBox ? Plain_Frame(option) : nullptr;
+    const QStyleOptionGroupBox* frame = control == CC_GroupBox ? Plain_Frame(option) : nullptr;
     if (!frame)
         return QProxyStyle::subControlRect(control, option, sub, widget);
     const QRect box = frame->rect;
@@ -63,8 +67,7 @@ QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComp
 void WindowStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
     QPainter* painter, const QWidget* widget) const
 {
-    const QStyleOptionGroupBox* frame =
-        control == CC_GroupBox ? Plain_Frame(option) : nullptr;
+    const QStyleOptionGroupBox* frame = control == CC_GroupBox ? Plain_Frame(option) : nullptr;
     if (!frame) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
