@@ -1,7 +1,7 @@
 // Start-up of the Linux program: the toolkit, the user's decimal separator,
 // then frmMain (which centres itself), until End_Program leaves the event loop. It takes no
 // command line; the platform comes from the environment (QT_QPA_PLATFORM,
-// DISPLAY, WAYLAND_DISPLAY) as Qt reads it.
+// DISPLAY, WAYLAND_DISPLAY) as Qt reads it, XWayland first on a Wayland desktop.
 #include "Version.h"
 #include "forms/qt/Layout.h"
 #include "forms/qt/frmMain.h"
@@ -108,6 +108,14 @@ int main(int argc, char* argv[])
             stderr);
         return 1;
     }
+
+    // On a Wayland desktop Qt draws the title bar itself: a Maximize button
+    // on the fixed-size windows and the About caption cut short. Through
+    // XWayland the desktop's own window manager draws it as the windows ask.
+    // A platform the user chose still wins.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
+        && qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 
     // Only the program's name reaches Qt: it reads no options (-reverse,
     // -platform, -display and the rest stay unread).

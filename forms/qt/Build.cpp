@@ -1,6 +1,9 @@
 #include "Build.h"
 
+#include "Accessible.h"
+#include "Contrast.h"
 #include "Layout.h"
+#include "WindowStyle.h"
 #include "forms/Centring.h"
 #include "shell/qt/QtText.h"
 
@@ -25,13 +28,6 @@ QRect Pixels(const TwipsRect& place)
     return Twips_Rect(place.left, place.top, place.width, place.height);
 }
 
-// What assistive technology reads for a caption: no access-key marker.
-QString Spoken(const QString& caption)
-{
-    QString spoken = caption;
-    return spoken.remove(QLatin1Char('&'));
-}
-
 QWidget* Create(const ControlDesign& design, QWidget* parent)
 {
     const QString caption = To_Q(design.caption);
@@ -40,10 +36,12 @@ QWidget* Create(const ControlDesign& design, QWidget* parent)
         return new QGroupBox(caption, parent);
     case ControlKind::Label:
     case ControlKind::Link_Label: {
-        auto* label = new QLabel(caption, parent);
+        QLabel* label = design.kind == ControlKind::Link_Label ? new LinkLabel(caption, parent)
+                                                               : new QLabel(caption, parent);
         label->setWordWrap(design.word_wrap);
-        if (design.word_wrap)
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // The design's labels start at their top, level with the text of the
+        // boxes beside them.
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
     case ControlKind::Check_Box:
@@ -159,8 +157,41 @@ QWidget* BuiltControls::get(std::string_view name) const
     return m_controls.value(To_Q(name));
 }
 
+namespace {
+
+// The frame a window-level control lies over, if any.
+const ControlDesign* Frame_Under(const WindowDesign& window, const ControlDesign& control)
+{
+    if (!control.container.empty() || control.kind == ControlKind::Frame)
+        return nullptr;
+    const QRect place = Pixels(control.place);
+    for (const ControlDesign& frame : window.controls)
+        if (frame.kind == ControlKind::Frame && Pixels(frame.place).contains(place))
+            return &frame;
+    return nullptr;
+}
+
+} // namespace
+
+QString Spoken(const QString& caption)
+{
+    QString spoken = caption;
+    return spoken.remove(QLatin1Char('&'));
+}
+
+void Set_Fore_Color(QWidget& control, Rgb designed)
+{
+    QPalette palette = control.palette();
+    const QWidget* window = control.window();
+    palette.setColor(QPalette::WindowText,
+        Legible_Colour(QColor(designed.red, designed.green, designed.blue),
+            window->palette().color(window->backgroundRole())));
+    control.setPalette(palette);
+}
+
 BuiltControls Build_Window(QWidget& window, const WindowDesign& design)
 {
+    Install_Accessible_Factory();
     window.setObjectName(To_Q(design.name));
     window.setWindowTitle(To_Q(design.caption));
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -172,22 +203,30 @@ BuiltControls Build_Window(QWidget& window, const WindowDesign& design)
     window.setWindowFlags(flags);
     window.setFont(Window_Font());
     window.setFixedSize(From_Twips(design.client_width), From_Twips(design.client_height));
+    auto* frame_style = new WindowStyle;
+    frame_style->setParent(&window);
 
     BuiltControls built;
     for (const ControlDesign& design_of : design.controls) {
         QWidget* parent = design_of.container.empty() ? &window : built.get(design_of.container);
+        QRect place = Pixels(design_of.place);
+        // A control over a frame becomes the frame's own, where it stays in
+        // the window: it is drawn above the frame, and a screen reader finds
+        // it in the frame.
+        if (const ControlDesign* frame = Frame_Under(design, design_of)) {
+            parent = built.get(frame->name);
+            place.translate(-parent->pos());
+        }
         QWidget* control = Create(design_of, parent);
         control->setObjectName(To_Q(design_of.name));
-        control->setGeometry(Pixels(design_of.place));
+        control->setGeometry(place);
         control->setEnabled(design_of.enabled);
+        if (design_of.kind == ControlKind::Frame)
+            control->setStyle(frame_style);
         if (design_of.font != FontChoice::Window_Default)
             control->setFont(Font_Of(design_of.font));
-        if (design_of.fore_color) {
-            QPalette palette = control->palette();
-            const Rgb& rgb = *design_of.fore_color;
-            palette.setColor(QPalette::WindowText, QColor(rgb.red, rgb.green, rgb.blue));
-            control->setPalette(palette);
-        }
+        if (design_of.fore_color)
+            Set_Fore_Color(*control, *design_of.fore_color);
         switch (design_of.pointer) {
         case MousePointer::Text_Cursor:
             control->setCursor(Qt::IBeamCursor);
@@ -198,8 +237,8 @@ BuiltControls Build_Window(QWidget& window, const WindowDesign& design)
         case MousePointer::Default:
             break;
         }
-        if (!design_of.caption.empty())
-            control->setAccessibleName(Spoken(To_Q(design_of.caption)));
+        // Qt names buttons, check boxes, frames and labels after their
+        // captions itself.
         built.add(design_of.name, control);
     }
 

@@ -9,18 +9,22 @@ namespace qbc::qt {
 namespace {
 
 // The layout assumes MS Sans Serif at 8.25 pt (11 px at 96 dots per inch).
-// Liberation Sans has Arial's metrics and is wider: at 10 px its captions take
-// the room MS Sans Serif's do at 11 px, so every one fits its control.
+// Liberation Sans has Arial's metrics and is wider: at 11 px "minutes." and
+// the About window's longest line overrun their labels by 1 and 2 px. Drawn
+// at 96 % of its width it keeps the designed height and fits every caption
+// with a pixel to spare, at any scale factor.
 constexpr int Ms_Sans_Serif_Pixels = 11;
-constexpr int Stand_In_Pixels = 10;
+constexpr int Stand_In_Stretch = 96;
 constexpr int Trebuchet_Pixels = 15; // 11.25 pt
 
-QFont Font_From(const QStringList& families, int pixels, bool bold)
+QFont Font_From(
+    const QStringList& families, int pixels, bool bold, int stretch = QFont::Unstretched)
 {
     QFont font;
     font.setFamilies(families);
     font.setPixelSize(pixels);
     font.setBold(bold);
+    font.setStretch(stretch);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
@@ -29,7 +33,7 @@ QFont Font_From(const QStringList& families, int pixels, bool bold)
 
 QFont Window_Font()
 {
-    return Font_From({ "Liberation Sans", "Arial" }, Stand_In_Pixels, false);
+    return Font_From({ "Liberation Sans", "Arial" }, Ms_Sans_Serif_Pixels, false, Stand_In_Stretch);
 }
 
 QFont Ms_Sans_Serif_Bold()

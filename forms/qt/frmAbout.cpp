@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "Accessible.h"
 #include "Layout.h"
 
 #include "forms/frmAboutDesign.h"
@@ -48,8 +49,14 @@ frmAbout::frmAbout(frmMainLogic& main, Desktop& desktop, QWidget* parent)
     auto* imgLogo = m_controls.get<QLabel>("imgLogo");
     imgLogo->setAccessibleName(QStringLiteral("Quelvane Ban Calculator logo"));
     imgLogo->setPixmap(QPixmap(QStringLiteral(":/logo/logo-128.png")));
-    for (const char* name : Link_Names)
-        m_controls.get(name)->installEventFilter(this);
+    for (const Link link : { Link::PellowinHome, Link::Tindrel }) {
+        link_label(link)->installEventFilter(this);
+        // A screen reader's press is a click with the left button.
+        connect(link_label(link), &LinkLabel::pressed, this, [this, link] {
+            m_logic.Link_MouseDown(link, MouseButton::Left);
+            m_logic.Link_MouseUp(link, MouseButton::Left, true);
+        });
+    }
     for (const ControlDesign& control : frmAboutDesign.controls) {
         if (control.is_default)
             m_default = m_controls.get<QPushButton>(control.name);
@@ -65,9 +72,9 @@ frmAbout::frmAbout(frmMainLogic& main, Desktop& desktop, QWidget* parent)
     m_logic.Load();
 }
 
-QLabel* frmAbout::link_label(Link link) const
+LinkLabel* frmAbout::link_label(Link link) const
 {
-    return m_controls.get<QLabel>(Name_Of(link));
+    return m_controls.get<LinkLabel>(Name_Of(link));
 }
 
 void frmAbout::Set_Caption(std::string_view caption)
@@ -77,10 +84,19 @@ void frmAbout::Set_Caption(std::string_view caption)
 
 void frmAbout::Set_Link_Color(Link link, Rgb color)
 {
-    QLabel* label = link_label(link);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(color.red, color.green, color.blue));
-    label->setPalette(palette);
+    (link == Link::PellowinHome ? m_pellowin_colour : m_tindrel_colour) = color;
+    // On a dark theme, the same hue made light enough to read.
+    Set_Fore_Color(*link_label(link), color);
+}
+
+void frmAbout::changeEvent(QEvent* event)
+{
+    // The desktop switched themes: the links are made legible afresh.
+    if (event->type() == QEvent::PaletteChange && link_label(Link::PellowinHome)) {
+        Set_Link_Color(Link::PellowinHome, m_pellowin_colour);
+        Set_Link_Color(Link::Tindrel, m_tindrel_colour);
+    }
+    QWidget::changeEvent(event);
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event)

@@ -6,10 +6,11 @@
 
 #include <QWidget>
 
-class QLabel;
 class QPushButton;
 
 namespace qbc::qt {
+
+class LinkLabel;
 
 class frmAbout final : public QWidget, public frmAboutView {
     Q_OBJECT
@@ -23,16 +24,20 @@ public:
     void Set_Link_Color(Link link, Rgb color) override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QLabel* link_label(Link link) const;
+    LinkLabel* link_label(Link link) const;
 
     BuiltControls m_controls;
     QPushButton* m_default = nullptr;
     QPushButton* m_cancel = nullptr;
+    // The colours the logic last gave the links, before any made legible.
+    Rgb m_pellowin_colour = Link_Color;
+    Rgb m_tindrel_colour = Link_Color;
     frmAboutLogic m_logic;
 };
 

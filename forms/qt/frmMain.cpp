@@ -14,8 +14,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QWindow>
 
 #include <iterator>
@@ -28,13 +30,19 @@ namespace {
 constexpr const char* Unit_Checks[] = { "chkMinutes", "chkHours", "chkDays", "chkWeeks" };
 constexpr const char* Unit_Boxes[] = { "txtMinutes", "txtHours", "txtDays", "txtWeeks" };
 
-// The controls whose caption does not say what they are.
+QString Spoken_Caption(std::string_view control)
+{
+    return Spoken(To_Q(frmMainDesign.find(control)->caption));
+}
+
+// No label names an edit box, so each is named after its row or its frame;
+// "Presets:" names the list, as its buddy. Qt names the rest itself.
 void Name_For_Assistive_Technology(const BuiltControls& controls)
 {
     for (std::size_t i = 0; i < std::size(Unit_Boxes); ++i)
-        controls.get(Unit_Boxes[i])->setAccessibleName(controls.get(Unit_Checks[i])->accessibleName());
-    controls.get("txtForward")->setAccessibleName(controls.get("fraMinutes")->accessibleName());
-    controls.get("lstPresets")->setAccessibleName(QStringLiteral("Presets"));
+        controls.get(Unit_Boxes[i])->setAccessibleName(Spoken_Caption(Unit_Checks[i]));
+    controls.get("txtForward")->setAccessibleName(Spoken_Caption("fraMinutes"));
+    controls.get<QLabel>("lblPreset")->setBuddy(controls.get("lstPresets"));
 }
 
 } // namespace
@@ -70,10 +78,13 @@ frmMain::~frmMain()
 void frmMain::Connect_Events()
 {
     for (std::size_t i = 0; i < std::size(Unit_Checks); ++i) {
-        // clicked, not toggled: only the user's click runs the handler, not
-        // the core setting the box through Show_State.
-        connect(m_controls.get<QCheckBox>(Unit_Checks[i]), &QCheckBox::clicked, this,
-            [this, unit = All_Units[i]] { m_logic.Check_Click(unit); });
+        // toggled, not clicked: a screen reader's Toggle action changes the
+        // box without a click. The logic setting it is not the user's doing.
+        connect(m_controls.get<QCheckBox>(Unit_Checks[i]), &QCheckBox::toggled, this,
+            [this, unit = All_Units[i]] {
+                if (!m_setting_check)
+                    m_logic.Check_Click(unit);
+            });
         m_controls.get(Unit_Boxes[i])->installEventFilter(this);
     }
     m_controls.get("txtForward")->installEventFilter(this);
@@ -99,6 +110,7 @@ bool frmMain::Check_Value(std::string_view control) const
 
 void frmMain::Set_Check_Value(std::string_view control, bool checked)
 {
+    const QScopedValueRollback setting(m_setting_check, true);
     m_controls.get<QCheckBox>(control)->setChecked(checked);
 }
 
@@ -171,14 +183,39 @@ void frmMain::Show_About()
         m_about->winId();
         m_about->windowHandle()->setTransientParent(window()->windowHandle());
         Centre_On_Screen(*m_about);
+        // Clicks on this window while it is disabled never reach a widget.
+        windowHandle()->installEventFilter(this);
     }
-    m_about->show();
+    Bring_Back_About();
+}
+
+void frmMain::Bring_Back_About()
+{
+    // From minimised too: a window manager may minimise the About window
+    // although it asks for no such button.
+    m_about->showNormal();
     m_about->raise();
     m_about->activateWindow();
 }
 
+void frmMain::changeEvent(QEvent* event)
+{
+    // Turning to the disabled window (its taskbar button, a key of the
+    // window manager) brings back the About window that keeps it disabled,
+    // as Windows does for a disabled owner.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled() && m_about)
+        Bring_Back_About();
+    QWidget::changeEvent(event);
+}
+
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == windowHandle()) {
+        // So does a click on it, also when it is the active window already.
+        if (event->type() == QEvent::MouseButtonPress && !isEnabled() && m_about)
+            Bring_Back_About();
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress) {
         const int code = Char_Code(Key_Stroke(*static_cast<QKeyEvent*>(event)));
         if (watched == m_controls.get("txtForward"))

@@ -39,17 +39,21 @@ public:
     void Show_About() override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void Connect_Events();
+    void Bring_Back_About();
 
     Desktop& m_desktop;
     BuiltControls m_controls;
     QPushButton* m_cancel = nullptr;
     QPointer<frmAbout> m_about;
+    // While the logic sets a check box, which is not the user's click.
+    bool m_setting_check = false;
     frmMainLogic m_logic;
 };
 

@@ -62,8 +62,9 @@ const char* Class_Of(qbc::ControlKind kind)
         return "QPushButton";
     case qbc::ControlKind::Drop_Down_List:
         return "QComboBox";
-    case qbc::ControlKind::Label:
     case qbc::ControlKind::Link_Label:
+        return "qbc::qt::LinkLabel";
+    case qbc::ControlKind::Label:
     case qbc::ControlKind::Picture_Box:
         break;
     }
@@ -145,12 +146,21 @@ void tst_design::controlMatchesItsDesign()
     QVERIFY(control);
 
     QCOMPARE(control->metaObject()->className(), Class_Of(want.kind));
-    QWidget* container = want.container.empty()
-        ? window
-        : Find<QWidget>(*window, Q(want.container).toUtf8().constData());
-    QCOMPARE(control->parentWidget(), container);
-    QCOMPARE(control->geometry(),
-        qbc::qt::Twips_Rect(want.place.left, want.place.top, want.place.width, want.place.height));
+    // Its place in the window is the design's. A control over a frame is the
+    // frame's child in Qt, so that a screen reader finds it there.
+    const qbc::TwipsRect place = design->Client_Place(want);
+    const QRect in_window =
+        qbc::qt::Twips_Rect(place.left, place.top, place.width, place.height);
+    QCOMPARE(QRect(control->mapTo(window, QPoint(0, 0)), control->size()), in_window);
+    QWidget* frame = nullptr;
+    for (const qbc::ControlDesign& other : design->controls) {
+        const QRect frame_place = qbc::qt::Twips_Rect(
+            other.place.left, other.place.top, other.place.width, other.place.height);
+        if (other.kind == qbc::ControlKind::Frame && want.kind != qbc::ControlKind::Frame
+            && (other.name == want.container || frame_place.contains(in_window)))
+            frame = Find<QWidget>(*window, Q(other.name).toUtf8().constData());
+    }
+    QCOMPARE(control->parentWidget(), frame ? frame : window);
     // Load leaves every control as the design has it.
     QCOMPARE(control->isEnabledTo(window), want.enabled);
     if (!want.caption.empty() || qobject_cast<QLineEdit*>(control))
@@ -162,6 +172,7 @@ void tst_design::controlMatchesItsDesign()
     QCOMPARE(font.underline(), want.font == qbc::FontChoice::Link);
     if (want.font == qbc::FontChoice::Window_Default)
         QCOMPARE(font, window->font());
+    // The designed colour on the light test palette, where it is legible.
     if (want.fore_color) {
         const qbc::Rgb rgb = *want.fore_color;
         QCOMPARE(control->palette().color(QPalette::WindowText), QColor(rgb.red, rgb.green, rgb.blue));

@@ -6,6 +6,7 @@
 #include "tests/RecordingDesktop.h"
 
 #include <QCheckBox>
+#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -30,7 +31,9 @@ public:
 };
 
 const QColor Blue(0, 0, 255);
-const QColor Red(255, 0, 0);
+// The designed red (255, 0, 0) is 3.5:1 on the light window, too faint for
+// small text; it is drawn as the darker red of the same hue that is 4.5:1.
+const QColor Red(0xdc, 0, 0);
 
 QColor Colour(const QLabel* label)
 {
@@ -331,11 +334,14 @@ void tst_frmAbout::tabCyclesLogoUpdateClose()
 
 void tst_frmAbout::accessibleNames()
 {
+    // What a screen reader says for each control, derived by Qt or given.
     qbc::qt::frmAbout* about = Open_About();
+    auto name = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
     for (QWidget* widget : about->findChildren<QWidget*>())
-        QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
-    QCOMPARE(Find<QWidget>(*about, "urlTindrel")->accessibleName(),
-        QStringLiteral("https://tindrel.example/"));
+        QVERIFY2(!name(widget).isEmpty(), qPrintable(widget->objectName()));
+    QCOMPARE(name(Find<QWidget>(*about, "urlTindrel")), QStringLiteral("https://tindrel.example/"));
 }
 
 QBC_GUI_TEST_MAIN(tst_frmAbout)

@@ -1,6 +1,8 @@
 // The main window through its controls, the way a user meets it.
 #include "MainWindowTest.h"
 
+#include <QAccessible>
+
 #include "core/Presets.h"
 
 #include <QCheckBox>
@@ -128,8 +130,9 @@ void tst_frmMain::opensOnTheFirstPresetWithEveryRowOff()
     QVERIFY(m_desktop->messages.empty());
 }
 
-// Unit controls lie over frames and must be drawn above them; labels belong
-// to their frames. A control hidden under another would be found here.
+// Every control over a frame belongs to it and is drawn above it; only About
+// and Close lie outside the frames. A control hidden under another would be
+// found here.
 void tst_frmMain::everyControlIsDrawnWhereItLies()
 {
     for (QWidget* widget : m_main->findChildren<QWidget*>()) {
@@ -140,7 +143,7 @@ void tst_frmMain::everyControlIsDrawnWhereItLies()
         QWidget* hit = m_main->childAt(centre);
         QVERIFY2(hit == widget || widget->isAncestorOf(hit),
             qPrintable(name + " is under " + (hit ? hit->objectName() : "nothing")));
-        const bool in_frame = name.startsWith("lbl");
+        const bool in_frame = name != "cmdAbout" && name != "cmdClose";
         QCOMPARE(qobject_cast<QGroupBox*>(widget->parentWidget()) != nullptr, in_frame);
     }
 }
@@ -500,15 +503,19 @@ void tst_frmMain::tabOrder()
 
 void tst_frmMain::accessibleNames()
 {
+    // What a screen reader says for each control, derived by Qt or given.
     for (QWidget* widget : m_main->findChildren<QWidget*>()) {
         if (widget->objectName().size() > 3 && widget->objectName().at(3).isUpper())
-            QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+            QVERIFY2(!QAccessible::queryAccessibleInterface(widget)
+                          ->text(QAccessible::Name)
+                          .isEmpty(),
+                qPrintable(widget->objectName()));
     }
-    // A box is named after its row; txtForward after its frame.
+    // No label names an edit box: a box is named after its row, txtForward
+    // after its frame.
     const std::pair<const char*, QString> named[] = { { "txtMinutes", "Minutes" },
         { "txtHours", "Hours" }, { "txtDays", "Days" }, { "txtWeeks", "Weeks" },
-        { "txtForward", "Minutes for Quelvane Server" }, { "cmdCopy", "Copy" },
-        { "lstPresets", "Presets" } };
+        { "txtForward", "Minutes for Quelvane Server" } };
     for (const auto& [name, accessible] : named)
         QCOMPARE(control<QWidget>(name)->accessibleName(), accessible);
 }

@@ -49,7 +49,10 @@ std::pair<QColor, QColor> Text_And_Background(const QLabel* label)
 // A style whose standard buttons carry icons, as some desktops' do.
 class IconButtonStyle : public QProxyStyle {
 public:
-    IconButtonStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
+    IconButtonStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
         QStyleHintReturn* data) const override
     {
@@ -194,26 +197,35 @@ void tst_look::labelsSitOnTheLineOfTheirBoxes()
     // window coordinates.
     auto label_top = [this](const char* name) {
         auto* label = control<QLabel>(name);
-        const QRect text = label->style()->itemTextRect(label->fontMetrics(),
-            label->contentsRect(), int(label->alignment()), true, label->text());
+        const QRect text = label->style()->itemTextRect(label->fontMetrics(), label->contentsRect(),
+            int(label->alignment()), true, label->text());
         return label->mapTo(m_main.get(), text.topLeft()).y();
     };
     auto* answer_box = box("txtForward");
-    const int box_text = answer_box->mapTo(m_main.get(),
-        answer_box->inputMethodQuery(Qt::ImCursorRectangle).toRect().topLeft()).y();
-    qDebug() << label_top("lblAnswer") << box_text;
-    QVERIFY2(qAbs(label_top("lblAnswer") - box_text) <= 1,
-        qPrintable(QStringLiteral("%1 against %2").arg(label_top("lblAnswer")).arg(box_text)));
-
+    const int box_text =
+        answer_box
+            ->mapTo(m_main.get(),
+                answer_box->inputMethodQuery(Qt::ImCursorRectangle).toRect().topLeft())
+            .y();
     auto* list = control<QComboBox>("lstPresets");
     QStyleOptionComboBox option;
     option.initFrom(list);
-    const QRect field =
-        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    const QRect field = list->style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
     const int list_text = list->mapTo(m_main.get(), field.topLeft()).y()
         + (field.height() - list->fontMetrics().height()) / 2;
-    QVERIFY2(qAbs(label_top("lblPreset") - list_text) <= 1,
-        qPrintable(QStringLiteral("%1 against %2").arg(label_top("lblPreset")).arg(list_text)));
+
+    // A label starts at its designed top, which is level with the box's text
+    // or a pixel above it (the box's frame is a pixel deeper than the
+    // desktop's the design was made on), never below it.
+    const std::pair<const char*, int> beside[] = { { "lblAnswer", box_text },
+        { "lblPreset", list_text } };
+    for (const auto& [name, text] : beside) {
+        const int top = label_top(name);
+        QVERIFY2(top <= text && top >= text - 1,
+            qPrintable(
+                QStringLiteral("%1 at %2, the text beside it at %3").arg(name).arg(top).arg(text)));
+    }
 }
 
 void tst_look::messageBoxLooksLikeTheWindows()

@@ -1,5 +1,7 @@
-// Both windows under a real window manager (openbox on Xvfb): what it offers
-// on their title bars, and the About window brought back from the taskbar.
+// Both windows as a window manager sees them: what they ask it to offer on
+// their title bars, and the About window brought back when the user turns
+// to the main window it keeps disabled. Under openbox on Xvfb (see
+// CMakeLists.txt) and offscreen, where only the second applies.
 #include "MainWindowTest.h"
 
 #include "forms/qt/frmAbout.h"
@@ -11,18 +13,38 @@ using namespace gui_test;
 
 namespace {
 
-// The actions the window manager offers for a window, as it tells pagers.
-QStringList Allowed_Actions(const QWidget& window)
+QString Property(const QWidget& window, const char* name)
 {
     QProcess xprop;
     xprop.start(QStringLiteral("xprop"),
-        { QStringLiteral("-id"), QString::number(window.winId()),
-            QStringLiteral("_NET_WM_ALLOWED_ACTIONS") });
+        { QStringLiteral("-id"), QString::number(window.winId()), QLatin1String(name) });
     if (!xprop.waitForFinished(5000))
-        return { QStringLiteral("xprop did not finish") };
+        return QStringLiteral("xprop did not finish");
+    return QString::fromLatin1(xprop.readAllStandardOutput()).section(QLatin1Char('='), 1);
+}
+
+// The functions a window asks for in its Motif hints, which window managers
+// read for the buttons they draw.
+QStringList Asked_Functions(const QWidget& window)
+{
+    const QStringList fields = Property(window, "_MOTIF_WM_HINTS").split(QLatin1Char(','));
+    if (fields.size() < 2)
+        return { QStringLiteral("no Motif hints") };
+    const uint functions = fields[1].trimmed().toUInt(nullptr, 16);
+    QStringList asked;
+    const std::pair<uint, const char*> names[] = { { 0x1, "ALL" }, { 0x2, "RESIZE" },
+        { 0x4, "MOVE" }, { 0x8, "MINIMIZE" }, { 0x10, "MAXIMIZE" }, { 0x20, "CLOSE" } };
+    for (const auto& [bit, name] : names)
+        if (functions & bit)
+            asked << QLatin1String(name);
+    return asked;
+}
+
+// The actions the window manager offers, as it tells pagers and taskbars.
+QStringList Offered_Actions(const QWidget& window)
+{
     QStringList actions;
-    const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
-    for (const QString& word : out.section(QLatin1Char('='), 1).split(QLatin1Char(',')))
+    for (const QString& word : Property(window, "_NET_WM_ALLOWED_ACTIONS").split(QLatin1Char(',')))
         actions << word.trimmed().remove(QStringLiteral("_NET_WM_ACTION_"));
     return actions;
 }
@@ -33,22 +55,16 @@ class tst_window_manager : public MainWindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init() { Open_Main(); }
     void cleanup() { Close_Main(); }
 
-    void windowsOfferNoMaximiseAndAboutNoMinimise();
-    void activatingTheMainWindowBringsAMinimisedAboutBack();
+    void windowsAskForNoMaximiseAndAboutForNoMinimise();
+    void turningToTheMainWindowBringsAMinimisedAboutBack_data();
+    void turningToTheMainWindowBringsAMinimisedAboutBack();
 
 private:
     qbc::qt::frmAbout* Open_About();
 };
-
-void tst_window_manager::initTestCase()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X server with a window manager");
-}
 
 qbc::qt::frmAbout* tst_window_manager::Open_About()
 {
@@ -59,35 +75,54 @@ qbc::qt::frmAbout* tst_window_manager::Open_About()
     return about;
 }
 
-void tst_window_manager::windowsOfferNoMaximiseAndAboutNoMinimise()
+void tst_window_manager::windowsAskForNoMaximiseAndAboutForNoMinimise()
 {
-    QTRY_VERIFY(Allowed_Actions(*m_main).contains(QStringLiteral("CLOSE")));
-    const QStringList main_actions = Allowed_Actions(*m_main);
-    QVERIFY2(main_actions.contains(QStringLiteral("MINIMIZE")), qPrintable(main_actions.join(' ')));
-    QVERIFY2(!main_actions.contains(QStringLiteral("MAXIMIZE_HORZ")), qPrintable(main_actions.join(' ')));
-    QVERIFY2(!main_actions.contains(QStringLiteral("RESIZE")), qPrintable(main_actions.join(' ')));
-
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server with a window manager");
     qbc::qt::frmAbout* about = Open_About();
     QVERIFY(about);
-    QTRY_VERIFY(Allowed_Actions(*about).contains(QStringLiteral("CLOSE")));
-    const QStringList about_actions = Allowed_Actions(*about);
-    for (const char* offered : { "MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE" })
-        QVERIFY2(!about_actions.contains(QLatin1String(offered)),
-            qPrintable(about_actions.join(' ')));
+    QCOMPARE(Asked_Functions(*m_main), QStringList({ "RESIZE", "MOVE", "MINIMIZE", "CLOSE" }));
+    QCOMPARE(Asked_Functions(*about), QStringList({ "RESIZE", "MOVE", "CLOSE" }));
+    // A fixed size is what stops the manager offering to resize or maximise
+    // (RESIZE above only lets it move the window by its frame).
+    QTRY_VERIFY(Offered_Actions(*about).contains(QStringLiteral("CLOSE")));
+    for (const QWidget* window :
+        { static_cast<QWidget*>(m_main.get()), static_cast<QWidget*>(about) }) {
+        const QStringList offered = Offered_Actions(*window);
+        for (const char* action : { "RESIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT" })
+            QVERIFY2(!offered.contains(QLatin1String(action)),
+                qPrintable(window->objectName() + ": " + offered.join(' ')));
+    }
     about->close();
 }
 
-void tst_window_manager::activatingTheMainWindowBringsAMinimisedAboutBack()
+void tst_window_manager::turningToTheMainWindowBringsAMinimisedAboutBack_data()
 {
+    QTest::addColumn<bool>("click");
+    QTest::newRow("activated from the taskbar") << false;
+    QTest::newRow("clicked") << true;
+}
+
+void tst_window_manager::turningToTheMainWindowBringsAMinimisedAboutBack()
+{
+    QFETCH(bool, click);
     qbc::qt::frmAbout* about = Open_About();
     QVERIFY(about);
-    // The window manager may still minimise it (a pager or a key binding can).
+    // The user works in another program, and the About window gets
+    // minimised: it asks for no such button, but a window manager may
+    // minimise it all the same.
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another program"));
+    other.resize(100, 100);
+    QVERIFY(Activate(other));
     about->showMinimized();
-    QTRY_VERIFY(about->windowState() & Qt::WindowMinimized);
-    QTRY_VERIFY(!about->isActiveWindow());
+    QTRY_VERIFY(!about->isActiveWindow() && (about->windowState() & Qt::WindowMinimized));
 
-    // The user clicks the greyed-out main window or its taskbar button.
-    m_main->activateWindow();
+    // Then turns to the greyed-out main window.
+    if (click)
+        QTest::mouseClick(m_main->windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
+    else
+        m_main->activateWindow();
     QTRY_VERIFY(!(about->windowState() & Qt::WindowMinimized));
     QTRY_VERIFY(about->isActiveWindow());
     QVERIFY(!m_main->isEnabled());
