@@ -23,8 +23,9 @@ double Luminance(const QColor& colour)
 
 double Contrast_Ratio(const QColor& text, const QColor& background)
 {
-    const auto [dark, light] = std::minmax(Luminance(text), Luminance(background));
-    return (light + 0.05) / (dark + 0.05);
+    const double a = Luminance(text);
+    const double b = Luminance(background);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 QColor Legible_Colour(const QColor& designed, const QColor& background)
