@@ -230,7 +230,6 @@ void tst_look::labelsSitOnTheLineOfTheirBoxes()
 
 void tst_look::messageBoxLooksLikeTheWindows()
 {
-    QStyle* style_before = QApplication::style();
     QApplication::setStyle(new IconButtonStyle);
     m_main.reset();
     Open_Main();
@@ -252,12 +251,12 @@ void tst_look::messageBoxLooksLikeTheWindows()
     poll.start();
     qbc::Show_Message("Nothing to copy!", qbc::MessageIcon::Critical, "Error");
     m_watchdog.Allow(false);
+    // Back to the style every other test runs with.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     QVERIFY(!ok_has_icon);
     QCOMPARE(box_font.pixelSize(), m_main->font().pixelSize());
     QCOMPARE(box_font.family(), m_main->font().family());
-    Q_UNUSED(style_before);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 QBC_GUI_TEST_MAIN(tst_look)
