@@ -4,6 +4,8 @@
 #include "Layout.h"
 
 #include "forms/frmAboutDesign.h"
+#include "shell/Identity.h"
+#include "shell/qt/QtText.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -47,7 +49,7 @@ frmAbout::frmAbout(frmMainLogic& main, Desktop& desktop, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/about-32.png")));
 
     auto* imgLogo = m_controls.get<QLabel>("imgLogo");
-    imgLogo->setAccessibleName(QStringLiteral("Quelvane Ban Calculator logo"));
+    imgLogo->setAccessibleName(To_Q(App_Title) + QStringLiteral(" logo"));
     imgLogo->setPixmap(QPixmap(QStringLiteral(":/logo/logo-128.png")));
     for (const Link link : { Link::PellowinHome, Link::Tindrel }) {
         link_label(link)->installEventFilter(this);
