@@ -10,9 +10,15 @@ namespace qbc::model {
 
 namespace {
 
-bool Is_Blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool Is_Blank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+bool Is_Digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Just enough of an unsigned big integer to round a decimal exactly.
 class Big {
@@ -79,7 +85,8 @@ public:
     {
         if (m_words.empty())
             return 0;
-        return 32 * (m_words.size() - 1) + (32 - static_cast<std::size_t>(__builtin_clz(m_words.back())));
+        return 32 * (m_words.size() - 1)
+            + (32 - static_cast<std::size_t>(__builtin_clz(m_words.back())));
     }
 
     bool Zero() const { return m_words.empty(); }
@@ -211,7 +218,8 @@ std::optional<double> Nearest_Double(const Digits& digits)
     const std::uint64_t half = std::uint64_t { 1 } << (drop - 1);
     if (dropped > half || (dropped == half && (inexact || (mantissa & 1) != 0)))
         ++mantissa;
-    const double value = std::ldexp(static_cast<double>(mantissa), static_cast<int>(exponent2 + drop));
+    const double value =
+        std::ldexp(static_cast<double>(mantissa), static_cast<int>(exponent2 + drop));
     if (std::isinf(value))
         return std::nullopt;
     return value;
@@ -236,7 +244,10 @@ std::optional<std::int32_t> Whole(double x)
     return static_cast<std::int32_t>(r);
 }
 
-bool Fits(std::int64_t n) { return n >= INT32_MIN && n <= INT32_MAX; }
+bool Fits(std::int64_t n)
+{
+    return n >= INT32_MIN && n <= INT32_MAX;
+}
 
 // One converting step: its value, nothing for text that is not a number
 // (the step is skipped), or a stop.
@@ -356,8 +367,7 @@ World World_Of(const BanState& state)
     }
     world.forward = state.txtForward;
     world.working = { { state.lngMinutes, state.lngHours, state.lngDays, state.lngWeeks },
-                      state.lngTotal,
-                      state.lngServerMinutes };
+        state.lngTotal, state.lngServerMinutes };
     return world;
 }
 
@@ -413,14 +423,13 @@ Outcome Reverse(const World& before, std::string_view separator)
     const std::int64_t hours = rest / 60;
     rest -= hours * 60;
     w.units = { static_cast<std::int32_t>(sign * rest), static_cast<std::int32_t>(sign * hours),
-                static_cast<std::int32_t>(sign * days), static_cast<std::int32_t>(sign * weeks) };
+        static_cast<std::int32_t>(sign * days), static_cast<std::int32_t>(sign * weeks) };
     for (int i = 3; i >= 0; --i)
         Show_Count(o.after.rows[i], w.units[i]);
     return o;
 }
 
-std::vector<Outcome> Preset(const World& before, std::string_view label,
-                            std::string_view separator)
+std::vector<Outcome> Preset(const World& before, std::string_view label, std::string_view separator)
 {
     World picked = before;
     for (const auto& preset : Presets) {
@@ -458,9 +467,9 @@ std::ostream& operator<<(std::ostream& out, const World& world)
             << row.text.substr(0, 40) << (row.text.size() > 40 ? "...\"" : "\"") << "  ";
     }
     const Working& w = world.working;
-    return out << "txtForward \"" << world.forward.substr(0, 40) << "\"  lng " << w.units[0]
-               << "/" << w.units[1] << "/" << w.units[2] << "/" << w.units[3] << " total "
-               << w.total << " server " << w.server;
+    return out << "txtForward \"" << world.forward.substr(0, 40) << "\"  lng " << w.units[0] << "/"
+               << w.units[1] << "/" << w.units[2] << "/" << w.units[3] << " total " << w.total
+               << " server " << w.server;
 }
 
 std::ostream& operator<<(std::ostream& out, const Outcome& outcome)

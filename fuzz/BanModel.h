@@ -66,13 +66,16 @@ struct Outcome {
 Outcome Forward(const World& before, std::string_view separator);
 Outcome Reverse(const World& before, std::string_view separator);
 // More than one outcome where the reader's "about zero" allows either branch.
-std::vector<Outcome> Preset(const World& before, std::string_view label,
-                            std::string_view separator);
+std::vector<Outcome> Preset(
+    const World& before, std::string_view label, std::string_view separator);
 
 // Records the world at each message; only the warning may ever be shown.
 class Recorder final : public Messages {
 public:
-    explicit Recorder(const BanState& state) : m_state(state) { }
+    explicit Recorder(const BanState& state)
+        : m_state(state)
+    {
+    }
     void Show_Message(std::string_view prompt, MessageIcon icon, std::string_view title) override;
 
     std::vector<World> at_messages;

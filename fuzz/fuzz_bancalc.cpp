@@ -51,7 +51,7 @@ std::size_t Digit(std::string_view field, std::size_t modulo)
 }
 
 void Check(const BanState& state, const model::Recorder& recorder,
-           const std::vector<model::Outcome>& expected, char kind)
+    const std::vector<model::Outcome>& expected, char kind)
 {
     FUZZ_CHECK(recorder.only_warnings);
     const model::Outcome got { model::World_Of(state), recorder.at_messages };
