@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
 
     std::printf("platform %s, %ld cycles of About open and close, a reverse and a forward "
                 "calculation\n",
-                qPrintable(QGuiApplication::platformName()), cycles);
+        qPrintable(QGuiApplication::platformName()), cycles);
     std::printf("%8s %12s\n", "cycles", "resident KB");
     std::printf("%8d %12ld\n", 0, Resident_Kb());
     for (long i = 1; i <= cycles; ++i) {
