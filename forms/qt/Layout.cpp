@@ -1,5 +1,6 @@
 #include "Layout.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QStringList>
@@ -58,6 +59,20 @@ QIcon App_Icon()
     for (int size : { 16, 24, 32, 48, 64, 128, 256 })
         icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size), QSize(size, size));
     return icon;
+}
+
+const QIcon& About_Icon()
+{
+    static QIcon* icon = nullptr;
+    if (!icon) {
+        icon = new QIcon(QStringLiteral(":/icons/about-32.png"));
+        // Pixmaps must go before the application does.
+        qAddPostRoutine([] {
+            delete icon;
+            icon = nullptr;
+        });
+    }
+    return *icon;
 }
 
 KeyStroke Key_Stroke(const QKeyEvent& event)

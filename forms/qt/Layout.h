@@ -35,6 +35,11 @@ QFont Trebuchet_Bold();
 
 // The application icon in every size it is drawn in.
 QIcon App_Icon();
+// The About window's icon: one for the whole session. On X11 every new QIcon
+// set on a window leaves its own entry in the pixmap cache, so an icon made
+// for each opening grows the process by 4 KB per opening up to the cache's
+// 10 MB limit.
+const QIcon& About_Icon();
 
 // A key press as the shared key decisions describe it.
 KeyStroke Key_Stroke(const QKeyEvent& event);

@@ -46,7 +46,7 @@ frmAbout::frmAbout(frmMainLogic& main, Desktop& desktop, QWidget* parent)
     , m_logic(*this, main, desktop)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/about-32.png")));
+    setWindowIcon(About_Icon());
 
     auto* imgLogo = m_controls.get<QLabel>("imgLogo");
     imgLogo->setAccessibleName(To_Q(App_Title) + QStringLiteral(" logo"));
