@@ -56,6 +56,9 @@ struct ControlDesign {
     bool word_wrap = false;
     bool is_default = false; // Enter presses it
     bool is_cancel = false;  // Esc presses it
+    // Edit boxes: the most characters an edit may leave in the box; an edit
+    // that would pass it is refused whole, with a beep. 0 for no bound.
+    int max_length = 0;
 };
 
 enum class BorderStyle { Fixed_Single };

@@ -16,10 +16,16 @@ constexpr ControlDesign Unit_Check(std::string_view name, std::string_view capti
     return { .name = name, .kind = Check_Box, .place = { 360, top, 975, 255 }, .caption = caption };
 }
 
+// Far beyond any number the boxes take, yet short enough that a box holding
+// it still answers at once and idles: the line edits lay out their whole
+// text at every caret blink, and a paste of megabytes never went idle.
+inline constexpr int Edit_Box_Max_Length = 65536;
+
 constexpr ControlDesign Edit(std::string_view name, TwipsRect place, bool enabled)
 {
     return { .name = name, .kind = Edit_Box, .place = place, .caption = "0",
-        .pointer = MousePointer::Text_Cursor, .enabled = enabled };
+        .pointer = MousePointer::Text_Cursor, .enabled = enabled,
+        .max_length = Edit_Box_Max_Length };
 }
 
 constexpr ControlDesign Unit_Edit(std::string_view name, int top)

@@ -7,6 +7,7 @@
 #include "forms/Centring.h"
 #include "shell/qt/QtText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QValidator>
 #include <QWindow>
 
 #include <limits>
@@ -27,6 +29,19 @@ QRect Pixels(const TwipsRect& place)
 {
     return Twips_Rect(place.left, place.top, place.width, place.height);
 }
+
+// A refused edit leaves the box as it was before the edit.
+class LengthBound final : public QValidator {
+public:
+    LengthBound(int bound, QObject* parent) : QValidator(parent), m_bound(bound) { }
+    State validate(QString& input, int&) const override
+    {
+        return input.size() > m_bound ? Invalid : Acceptable;
+    }
+
+private:
+    int m_bound;
+};
 
 QWidget* Create(const ControlDesign& design, QWidget* parent)
 {
@@ -48,8 +63,12 @@ QWidget* Create(const ControlDesign& design, QWidget* parent)
         return new QCheckBox(caption, parent);
     case ControlKind::Edit_Box: {
         auto* box = new QLineEdit(caption, parent);
-        // No length limit: QLineEdit would otherwise cut a paste at 32767 characters.
+        // QLineEdit's own limit cuts a paste to fit; the bound refuses it whole.
         box->setMaxLength(std::numeric_limits<int>::max());
+        if (design.max_length > 0) {
+            box->setValidator(new LengthBound(design.max_length, box));
+            QObject::connect(box, &QLineEdit::inputRejected, box, [] { QApplication::beep(); });
+        }
         return box;
     }
     case ControlKind::Push_Button: {

@@ -29,6 +29,35 @@ constexpr UnitControls Unit_Checks[] = {
     { Unit::Weeks, chkWeeks },
 };
 
+constexpr int Edit_Boxes[] = { txtMinutes, txtHours, txtDays, txtWeeks, txtForward };
+
+// Posted after an insertion the box's limit cut short, to take it back.
+constexpr UINT WM_UNDO_CUT_EDIT = WM_APP + 1;
+
+// Whether pasting the clipboard's text into the box leaves it within its
+// limit. A single-line box takes the text up to the first line break.
+bool Paste_Fits(HWND edit)
+{
+    const auto limit = static_cast<std::size_t>(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0));
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const std::size_t kept = static_cast<std::size_t>(GetWindowTextLengthW(edit)) - (end - start);
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(edit))
+        return true;
+    std::size_t pasted = 0;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+            const std::size_t room = limit > kept ? limit - kept : 0;
+            while (pasted <= room && text[pasted] != L'\0' && text[pasted] != L'\r'
+                && text[pasted] != L'\n')
+                ++pasted;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return kept + pasted <= limit;
+}
+
 } // namespace
 
 frmMain::frmMain(Desktop& desktop, NumFormat format)
@@ -63,10 +92,11 @@ void frmMain::Show()
 void frmMain::Create_Controls()
 {
     win32::Create_Controls(m_hwnd, frmMainDesign, Main_Ids, m_scale, m_fonts);
-    for (const int edit : { txtMinutes, txtHours, txtDays, txtWeeks, txtForward }) {
+    for (const int edit : Edit_Boxes) {
         SetWindowSubclass(Item(edit), Edit_Proc, edit, reinterpret_cast<DWORD_PTR>(this));
-        // 0 lifts the default limit of 32767 characters for what the user types or pastes.
-        SendMessageW(Item(edit), EM_SETLIMITTEXT, 0, 0);
+        // 0 lifts the default limit of 32767 characters.
+        SendMessageW(Item(edit), EM_SETLIMITTEXT,
+            static_cast<WPARAM>(Design_Of(frmMainDesign, Main_Ids, edit)->max_length), 0);
     }
     for (const Preset& preset : PresetTable)
         SendMessageW(Item(lstPresets), CB_ADDSTRING, 0,
@@ -88,6 +118,13 @@ INT_PTR CALLBACK frmMain::Dialog_Proc(HWND window, UINT message, WPARAM wparam, 
     switch (message) {
     case WM_COMMAND:
         self->On_Command(LOWORD(wparam), HIWORD(wparam));
+        return TRUE;
+    case WM_UNDO_CUT_EDIT:
+        if (HWND box = self->Item(static_cast<int>(wparam));
+            SendMessageW(box, EM_CANUNDO, 0, 0)) {
+            SendMessageW(box, EM_UNDO, 0, 0);
+            SendMessageW(box, EM_EMPTYUNDOBUFFER, 0, 0);
+        }
         return TRUE;
     case WM_CTLCOLORSTATIC:
         // Labels are transparent over the window's background.
@@ -112,6 +149,15 @@ void frmMain::On_Command(int id, int code)
 {
     if (id == lstPresets) {
         On_Preset_Notification(code);
+        return;
+    }
+    if (code == EN_MAXTEXT) {
+        // An edit past the box's limit, which the box is about to cut short
+        // (a paste from its context menu) or drop (a key): refused whole.
+        // Emptying the undo buffer first tells the two apart afterwards.
+        MessageBeep(MB_OK);
+        SendMessageW(Item(id), EM_EMPTYUNDOBUFFER, 0, 0);
+        PostMessageW(m_hwnd, WM_UNDO_CUT_EDIT, static_cast<WPARAM>(id), 0);
         return;
     }
     if (code != BN_CLICKED)
@@ -172,6 +218,20 @@ LRESULT CALLBACK frmMain::Edit_Proc(
         if (const auto* msg = reinterpret_cast<const MSG*>(lparam);
             msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN)
             return DefSubclassProc(edit, message, wparam, lparam) | DLGC_WANTMESSAGE;
+        break;
+    case WM_PASTE:
+        // A paste that would pass the box's limit is refused whole, never cut.
+        if (!Paste_Fits(edit)) {
+            MessageBeep(MB_OK);
+            return 0;
+        }
+        break;
+    case WM_KEYDOWN:
+        // Shift+Insert pastes without a WM_PASTE; send one so the limit sees it.
+        if (wparam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0) {
+            SendMessageW(edit, WM_PASTE, 0, 0);
+            return 0;
+        }
         break;
     case WM_CHAR:
         if (id == txtForward)

@@ -2,6 +2,8 @@
 // Forward, Reverse or Copy: the rules' answer, and nothing else moved.
 #include "MainWindowTest.h"
 
+#include "forms/frmMainDesign.h"
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -57,7 +59,7 @@ void tst_hostile_input::Paste_Into(QLineEdit* box, const QString& text)
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    // The box holds every character pasted: no length limit, nothing filtered.
+    // The box holds every character pasted: nothing filtered, nothing cut.
     QVERIFY2(box->text() == text,
         qPrintable(QStringLiteral("%1 of %2 characters arrived")
                        .arg(box->text().size())
@@ -80,7 +82,8 @@ void tst_hostile_input::pastedTextGetsTheRulesAnswer_data()
     QTest::addColumn<bool>("warned");
     QTest::addColumn<QString>("clipboard");
 
-    const QString megabyte(1'000'000, QLatin1Char('9'));
+    // As many digits as a box takes.
+    const QString longest(qbc::main_design::Edit_Box_Max_Length, QLatin1Char('9'));
     const QString nul = QStringLiteral("4") + QChar(0) + QStringLiteral("5");
     const QString arabic_indic = QStringLiteral("\u0661\u0662\u0660");
     const QString fullwidth = QStringLiteral("\uFF19\uFF10");
@@ -94,12 +97,12 @@ void tst_hostile_input::pastedTextGetsTheRulesAnswer_data()
     const QString cleared = QStringLiteral("[ ]0 [ ]0 [ ]0 [ ]0");
 
     // Too big for a double anywhere: a silent stop, as if nothing was pressed.
-    QTest::newRow("megabyte of digits, forward")
-        << "txtHours" << megabyte << "forward" << Same << Same << false << Same;
-    QTest::newRow("megabyte of digits, reverse")
-        << "txtForward" << megabyte << "reverse" << Same << Same << false << Same;
-    QTest::newRow("megabyte of digits, copy")
-        << "txtForward" << megabyte << "copy" << Same << Same << false << Refused;
+    QTest::newRow("longest digits, forward")
+        << "txtHours" << longest << "forward" << Same << Same << false << Same;
+    QTest::newRow("longest digits, reverse")
+        << "txtForward" << longest << "reverse" << Same << Same << false << Same;
+    QTest::newRow("longest digits, copy")
+        << "txtForward" << longest << "copy" << Same << Same << false << Refused;
 
     // Not a number: the row adds nothing, the minutes count as 0.
     QTest::newRow("NUL, forward") << "txtHours" << nul << "forward"
