@@ -257,6 +257,16 @@ public:
     HWND main = nullptr;
 
     DWORD Thread_Id() const { return m_process.dwThreadId; }
+    // The program's user and kernel time so far.
+    double Cpu_Seconds() const
+    {
+        FILETIME created, exited, kernel, user;
+        GetProcessTimes(m_process.hProcess, &created, &exited, &kernel, &user);
+        const auto ticks = [](const FILETIME& t) {
+            return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+        };
+        return static_cast<double>(ticks(kernel) + ticks(user)) / 1e7;
+    }
 
 private:
     PROCESS_INFORMATION m_process {};

@@ -5,6 +5,7 @@
 // Usage: qbc-wine-tests [GoogleTest flags] [PROGRAM.exe]
 #include "Program.h"
 
+#include "forms/frmMainDesign.h"
 #include "forms/win32/ControlIds.h"
 #include "shell/Identity.h"
 
@@ -213,6 +214,47 @@ TEST_F(MainWindow, TakesALongPasteWhole)
     app.Type(txtForward, "45");
     app.Click(cmdReverse);
     EXPECT_EQ(Text_Of(app.Item(txtMinutes)), "45") << "an ordinary entry afterwards";
+}
+
+// A paste past the boxes' bound, up to megabytes, is refused whole in every
+// box: the text stays, the window answers at once and then idles (CPU time,
+// not the clock). An insertion the box itself would cut short, as its
+// context menu's Paste does, is taken back.
+TEST_F(MainWindow, RefusesAPastePastTheBoundInEveryBox)
+{
+    constexpr std::size_t bound = qbc::main_design::Edit_Box_Max_Length;
+    const std::string huge(10 * 1024 * 1024, '9');
+    const std::string one_over(bound + 1, '9');
+    const std::pair<int, int> rows[] = { { chkMinutes, txtMinutes }, { chkHours, txtHours },
+        { chkDays, txtDays }, { chkWeeks, txtWeeks }, { 0, txtForward } };
+    for (const auto& [check, box] : rows) {
+        if (check && !app.Checked(check))
+            app.Click(check);
+        for (const std::string* text : { &huge, &one_over }) {
+            SCOPED_TRACE("box " + std::to_string(box) + ", " + std::to_string(text->size())
+                + " characters");
+            app.Type(box, "45");
+            Put_On_Clipboard(*text);
+            const double before = app.Cpu_Seconds();
+            PostMessageW(app.Item(box), WM_PASTE, 0, 0);
+            app.Settle();
+            EXPECT_LT(app.Cpu_Seconds() - before, 1.0) << "CPU seconds to answer the paste";
+            const std::string shown = app.Text(box);
+            EXPECT_TRUE(shown == "45") << shown.size() << " characters shown";
+            const double idle = app.Cpu_Seconds();
+            Sleep(1000);
+            EXPECT_LT(app.Cpu_Seconds() - idle, 0.25) << "CPU seconds in a second of nothing";
+        }
+    }
+
+    app.Type(txtForward, "45");
+    const std::wstring past(bound, L'7');
+    DWORD_PTR ignored;
+    SendMessageTimeoutW(app.Item(txtForward), EM_REPLACESEL, TRUE,
+        reinterpret_cast<LPARAM>(past.c_str()), SMTO_NORMAL, 60000, &ignored);
+    app.Settle();
+    const std::string shown = app.Text(txtForward);
+    EXPECT_TRUE(shown == "45") << "an insertion cut short left " << shown.size() << " characters";
 }
 
 // Nothing on the command line changes the window.
