@@ -231,8 +231,8 @@ TEST_F(MainWindow, RefusesAPastePastTheBoundInEveryBox)
         if (check && !app.Checked(check))
             app.Click(check);
         for (const std::string* text : { &huge, &one_over }) {
-            SCOPED_TRACE("box " + std::to_string(box) + ", " + std::to_string(text->size())
-                + " characters");
+            SCOPED_TRACE(
+                "box " + std::to_string(box) + ", " + std::to_string(text->size()) + " characters");
             app.Type(box, "45");
             Put_On_Clipboard(*text);
             const double before = app.Cpu_Seconds();
