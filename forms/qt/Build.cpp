@@ -33,7 +33,11 @@ QRect Pixels(const TwipsRect& place)
 // A refused edit leaves the box as it was before the edit.
 class LengthBound final : public QValidator {
 public:
-    LengthBound(int bound, QObject* parent) : QValidator(parent), m_bound(bound) { }
+    LengthBound(int bound, QObject* parent)
+        : QValidator(parent)
+        , m_bound(bound)
+    {
+    }
     State validate(QString& input, int&) const override
     {
         return input.size() > m_bound ? Invalid : Acceptable;

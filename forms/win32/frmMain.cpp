@@ -120,8 +120,7 @@ INT_PTR CALLBACK frmMain::Dialog_Proc(HWND window, UINT message, WPARAM wparam, 
         self->On_Command(LOWORD(wparam), HIWORD(wparam));
         return TRUE;
     case WM_UNDO_CUT_EDIT:
-        if (HWND box = self->Item(static_cast<int>(wparam));
-            SendMessageW(box, EM_CANUNDO, 0, 0)) {
+        if (HWND box = self->Item(static_cast<int>(wparam)); SendMessageW(box, EM_CANUNDO, 0, 0)) {
             SendMessageW(box, EM_UNDO, 0, 0);
             SendMessageW(box, EM_EMPTYUNDOBUFFER, 0, 0);
         }
