@@ -9,9 +9,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +49,39 @@ private:
     int m_bound;
 };
 
+// Refuses a paste key before QLineEdit takes the text in: it records an undo
+// step for every character inserted and only then asks the validator, which
+// for megabytes takes most of a second. Other ways in (the context menu, the
+// middle button) still meet the validator.
+class PasteBound final : public QObject {
+public:
+    PasteBound(int bound, QLineEdit* box)
+        : QObject(box)
+        , m_bound(bound)
+        , m_box(box)
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress
+            || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+            return false;
+        const qsizetype length = m_box->text().size() - m_box->selectedText().size()
+            + QGuiApplication::clipboard()->text().size();
+        if (length <= m_bound)
+            return false;
+        emit m_box->inputRejected();
+        return true;
+    }
+
+private:
+    int m_bound;
+    QLineEdit* m_box;
+};
+
 QWidget* Create(const ControlDesign& design, QWidget* parent)
 {
     const QString caption = To_Q(design.caption);
@@ -71,6 +106,7 @@ QWidget* Create(const ControlDesign& design, QWidget* parent)
         box->setMaxLength(std::numeric_limits<int>::max());
         if (design.max_length > 0) {
             box->setValidator(new LengthBound(design.max_length, box));
+            new PasteBound(design.max_length, box);
             QObject::connect(box, &QLineEdit::inputRejected, box, [] { QApplication::beep(); });
         }
         return box;

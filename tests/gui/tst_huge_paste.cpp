@@ -27,6 +27,7 @@ private slots:
 
 private:
     void Paste(QLineEdit* box, const QString& text);
+    void Press_Paste(QLineEdit* box);
 };
 
 namespace {
@@ -61,6 +62,12 @@ void tst_huge_paste::cleanup()
 void tst_huge_paste::Paste(QLineEdit* box, const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
+    Press_Paste(box);
+}
+
+// Ctrl+V over the box's whole text.
+void tst_huge_paste::Press_Paste(QLineEdit* box)
+{
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -70,11 +77,18 @@ void tst_huge_paste::pasteIntoAnyBox_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("by_key");
     QTest::addColumn<bool>("taken");
+    constexpr int megabytes = 10 * 1024 * 1024;
     for (const char* name : { "txtMinutes", "txtHours", "txtDays", "txtWeeks", "txtForward" }) {
-        QTest::addRow("%s, 10 MB", name) << QString(name) << 10 * 1024 * 1024 << false;
-        QTest::addRow("%s, one past the bound", name) << QString(name) << Bound + 1 << false;
-        QTest::addRow("%s, the bound", name) << QString(name) << Bound << true;
+        QTest::addRow("%s, 10 MB", name) << QString(name) << megabytes << true << false;
+        // The context menu's and the middle button's way in, which meets the
+        // bound only after QLineEdit has taken the text in: 10 MB cost 0.7 s.
+        QTest::addRow("%s, 1 MB not by key", name)
+            << QString(name) << megabytes / 10 << false << false;
+        QTest::addRow("%s, one past the bound", name)
+            << QString(name) << Bound + 1 << true << false;
+        QTest::addRow("%s, the bound", name) << QString(name) << Bound << true << true;
     }
 }
 
@@ -82,6 +96,7 @@ void tst_huge_paste::pasteIntoAnyBox()
 {
     QFETCH(QString, name);
     QFETCH(int, length);
+    QFETCH(bool, by_key);
     QFETCH(bool, taken);
     const QByteArray box_name = name.toLatin1();
     if (name != QLatin1String("txtForward"))
@@ -90,10 +105,15 @@ void tst_huge_paste::pasteIntoAnyBox()
     QVERIFY(target && target->isEnabled());
     target->setText(QStringLiteral("45"));
     QSignalSpy refused(target, &QLineEdit::inputRejected);
-    const QString text = Digits(length);
+    QGuiApplication::clipboard()->setText(Digits(length));
 
     const double before_paste = Cpu_Seconds();
-    Paste(target, text);
+    if (by_key) {
+        Press_Paste(target);
+    } else {
+        target->selectAll();
+        target->paste();
+    }
     QApplication::processEvents();
     QCOMPARE_LT(Cpu_Seconds() - before_paste, 1.0);
 
