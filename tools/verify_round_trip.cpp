@@ -79,8 +79,9 @@ int main(int argc, char** argv)
             if (first > options.to)
                 break;
             const std::int64_t last = std::min(first + chunk - 1, options.to);
+            std::string minutes;
             for (std::int64_t n = first; n <= last; ++n) {
-                const std::string minutes = Long_To_Text(static_cast<std::int32_t>(n));
+                Long_To_Text(static_cast<std::int32_t>(n), minutes);
                 state.txtForward = minutes;
                 Calculate_Reverse(state, messages, format);
                 Calculate_Forward(state, messages, format);
