@@ -237,7 +237,8 @@ void Round_Trip_Floor_Strings(benchmark::State& state)
         }
         for (std::size_t k = 0; k < w.numbers.size(); ++k) {
             std::array<char, 16> buffer;
-            const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), w.numbers[k]);
+            const auto result =
+                std::to_chars(buffer.data(), buffer.data() + buffer.size(), w.numbers[k]);
             kept[k].assign(buffer.data(), result.ptr);
         }
         benchmark::DoNotOptimize(kept);

@@ -31,7 +31,7 @@ struct Times {
 // the first paint is seen however soon after the map it comes, and waits
 // for the first top-level map and the first paint into that window after it.
 bool Wait_For_Paint(xcb_connection_t* x, xcb_window_t root, std::uint8_t damage_event,
-                    Clock::time_point deadline, Times& times)
+    Clock::time_point deadline, Times& times)
 {
     const int fd = xcb_get_file_descriptor(x);
     xcb_window_t shown = XCB_NONE;
@@ -43,7 +43,7 @@ bool Wait_For_Paint(xcb_connection_t* x, xcb_window_t root, std::uint8_t damage_
                 const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
                 if (created->parent == root) {
                     xcb_damage_create(x, xcb_generate_id(x), created->window,
-                                      XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+                        XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
                     xcb_flush(x);
                 }
             } else if (type == XCB_MAP_NOTIFY && shown == XCB_NONE) {
@@ -102,8 +102,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the X server has no DAMAGE extension\n");
         return 2;
     }
-    std::free(xcb_damage_query_version_reply(
-        x, xcb_damage_query_version(x, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
+    std::free(xcb_damage_query_version_reply(x,
+        xcb_damage_query_version(x, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
@@ -132,7 +132,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s painted no window\n", argv[first]);
         return 1;
     }
-    std::printf("%.1f %.1f %ld\n", Ms_Between(start, times.mapped), Ms_Between(start, times.painted),
-                usage.ru_maxrss);
+    std::printf("%.1f %.1f %ld\n", Ms_Between(start, times.mapped),
+        Ms_Between(start, times.painted), usage.ru_maxrss);
     return 0;
 }

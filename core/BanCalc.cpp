@@ -25,8 +25,8 @@ bool Assign(std::int32_t& target, const Converted<std::int32_t>& result)
 }
 
 // The row's entry times each factor in turn, as doubles, rounded once at the end.
-Converted<std::int32_t> In_Minutes(const UnitRow& row, std::initializer_list<std::int32_t> factors,
-                                   const NumFormat& format)
+Converted<std::int32_t> In_Minutes(
+    const UnitRow& row, std::initializer_list<std::int32_t> factors, const NumFormat& format)
 {
     const TextNumber entry = Read_Number(row.text, format);
     if (entry.whole && entry.integer >= -Whole_Entry_Limit && entry.integer <= Whole_Entry_Limit) {
@@ -56,10 +56,14 @@ void Warn(Messages& messages)
 UnitRow& BanState::row(Unit unit)
 {
     switch (unit) {
-    case Unit::Minutes: return minutes;
-    case Unit::Hours: return hours;
-    case Unit::Days: return days;
-    case Unit::Weeks: break;
+    case Unit::Minutes:
+        return minutes;
+    case Unit::Hours:
+        return hours;
+    case Unit::Days:
+        return days;
+    case Unit::Weeks:
+        break;
     }
     return weeks;
 }
@@ -96,14 +100,14 @@ void Calculate_Forward(BanState& s, Messages& messages, const NumFormat& format)
     // Every row's text is read, ticked or not: an overflow in an unticked row
     // still stops the calculation.
     if (!Assign(s.lngMinutes, Text_To_Long(s.minutes.text, format))
-        || !Assign(s.lngHours, In_Minutes(s.hours, {Minutes_Per_Hour}, format))
-        || !Assign(s.lngDays, In_Minutes(s.days, {Hours_Per_Day, Minutes_Per_Hour}, format))
+        || !Assign(s.lngHours, In_Minutes(s.hours, { Minutes_Per_Hour }, format))
+        || !Assign(s.lngDays, In_Minutes(s.days, { Hours_Per_Day, Minutes_Per_Hour }, format))
         || !Assign(s.lngWeeks,
-                   In_Minutes(s.weeks, {Days_Per_Week, Hours_Per_Day, Minutes_Per_Hour}, format)))
+            In_Minutes(s.weeks, { Days_Per_Week, Hours_Per_Day, Minutes_Per_Hour }, format)))
         return;
 
-    const std::pair<const UnitRow&, std::int32_t> parts[] = {
-        {s.minutes, s.lngMinutes}, {s.hours, s.lngHours}, {s.days, s.lngDays}, {s.weeks, s.lngWeeks}};
+    const std::pair<const UnitRow&, std::int32_t> parts[] = { { s.minutes, s.lngMinutes },
+        { s.hours, s.lngHours }, { s.days, s.lngDays }, { s.weeks, s.lngWeeks } };
     for (const auto& [row, minutes] : parts) {
         if (row.checked() && !Assign(s.lngTotal, Add_Long(s.lngTotal, minutes)))
             return;

@@ -16,16 +16,18 @@ constexpr bool Is_Blank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-constexpr bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool Is_Digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Up to this many significant digits, the digits read as a whole number are
 // exact in a double.
 constexpr std::size_t Exact_Digits = 15;
 
 // Powers of ten that a double holds exactly.
-constexpr std::array<double, 23> Exact_Powers_Of_Ten = {
-    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::array<double, 23> Exact_Powers_Of_Ten = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
 
 // Whether one division of two exact doubles is rounded once, straight to a
 // double. Under x87 arithmetic it is rounded twice and may differ from the
@@ -39,8 +41,8 @@ constexpr bool Single_Rounding = false;
 // Reads a run of digits onto the whole number in `mantissa`, counting in
 // `significant` those from the first non-zero one on. Past 19 digits the
 // number wraps, but the count then sends the caller to from_chars anyway.
-const char* Read_Digits(const char* p, const char* end, std::uint64_t& mantissa,
-                        std::size_t& significant)
+const char* Read_Digits(
+    const char* p, const char* end, std::uint64_t& mantissa, std::size_t& significant)
 {
     if (mantissa == 0) {
         while (p != end && *p == '0')
@@ -56,7 +58,7 @@ const char* Read_Digits(const char* p, const char* end, std::uint64_t& mantissa,
 // The general path, for digits already checked: from_chars, which wants "."
 // as the separator. `digits` is the text from the first digit to the last.
 Converted<double> Read_With_From_Chars(std::string_view digits, std::string_view integer,
-                                       std::string_view fraction, bool other_separator)
+    std::string_view fraction, bool other_separator)
 {
     std::string normalised;
     if (other_separator) {
@@ -66,8 +68,8 @@ Converted<double> Read_With_From_Chars(std::string_view digits, std::string_view
     }
 
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                           std::chars_format::fixed);
+    const auto [end, ec] = std::from_chars(
+        digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
     if (ec == std::errc::result_out_of_range) {
         // from_chars reports underflow and overflow alike. With a non-zero
         // integer part the magnitude is at least 1, so it can only be too big.
@@ -116,12 +118,12 @@ TextNumber Read_Number(std::string_view text, const NumFormat& format)
         fraction = std::string_view(fraction_begin, static_cast<std::size_t>(p - fraction_begin));
     }
     if (p != end || (integer.empty() && fraction.empty()))
-        return {ConvError::TypeMismatch};
+        return { ConvError::TypeMismatch };
 
     if (significant <= Exact_Digits && fraction.empty()) {
         const auto whole = static_cast<std::int64_t>(mantissa);
         const auto value = static_cast<double>(mantissa);
-        return {negative ? -value : value, true, negative ? -whole : whole};
+        return { negative ? -value : value, true, negative ? -whole : whole };
     }
     double value;
     if (significant <= Exact_Digits && fraction.size() < Exact_Powers_Of_Ten.size()
@@ -134,10 +136,10 @@ TextNumber Read_Number(std::string_view text, const NumFormat& format)
             std::string_view(integer_begin, static_cast<std::size_t>(end - integer_begin)), integer,
             fraction, has_separator && separator != ".");
         if (!read.ok())
-            return {read};
+            return { read };
         value = read.value();
     }
-    return {negative ? -value : value};
+    return { negative ? -value : value };
 }
 
 Converted<double> Text_To_Double(std::string_view text, const NumFormat& format)

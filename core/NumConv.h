@@ -13,14 +13,22 @@ namespace qbc {
 // enumerator values are the error numbers the calculations look at.
 enum class ConvError { TypeMismatch = 13, Overflow = 6 };
 
-constexpr int Error_Number(ConvError error) { return static_cast<int>(error); }
+constexpr int Error_Number(ConvError error)
+{
+    return static_cast<int>(error);
+}
 
 // A value or the ConvError that stopped it.
-template <typename T>
-class Converted {
+template <typename T> class Converted {
 public:
-    constexpr Converted(T value) : m_value(value) {}
-    constexpr Converted(ConvError error) : m_error(Error_Number(error)) {}
+    constexpr Converted(T value)
+        : m_value(value)
+    {
+    }
+    constexpr Converted(ConvError error)
+        : m_error(Error_Number(error))
+    {
+    }
 
     constexpr bool ok() const { return m_error == 0; }
     constexpr T value() const { return m_value; }
@@ -36,7 +44,7 @@ public:
     }
 
 private:
-    T m_value{};
+    T m_value {};
     // The error number, or 0 for none: a whole-number result then fits one
     // register pair instead of going through memory.
     int m_error = 0;
@@ -73,7 +81,8 @@ Converted<std::int32_t> Double_To_Long(double x);
 // calculations call it for every row.
 constexpr Converted<std::int32_t> Whole_To_Long(std::int64_t n)
 {
-    if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
+    if (n < std::numeric_limits<std::int32_t>::min()
+        || n > std::numeric_limits<std::int32_t>::max())
         return ConvError::Overflow;
     return static_cast<std::int32_t>(n);
 }
@@ -81,7 +90,7 @@ constexpr Converted<std::int32_t> Whole_To_Long(std::int64_t n)
 // a + b without wrap-around.
 constexpr Converted<std::int32_t> Add_Long(std::int32_t a, std::int32_t b)
 {
-    return Whole_To_Long(std::int64_t{a} + b);
+    return Whole_To_Long(std::int64_t { a } + b);
 }
 
 // Plain decimal digits, "-" for negatives, nothing else.

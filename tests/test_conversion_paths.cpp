@@ -49,7 +49,7 @@ Converted<double> Reference(const Form& form)
     EXPECT_EQ(end, unsigned_digits.data() + unsigned_digits.size()) << digits;
     if (ec == std::errc::result_out_of_range)
         return form.integer.find_first_not_of('0') == std::string::npos ? Converted<double>(0.0)
-                                                                         : ConvError::Overflow;
+                                                                        : ConvError::Overflow;
     EXPECT_EQ(ec, std::errc()) << digits;
     return form.sign == "-" ? -value : value;
 }
@@ -66,11 +66,13 @@ Converted<std::int32_t> Reference_Long(double x)
 }
 
 // Equal as values and as bits, so that -0 and 0 differ.
-void Expect_Same(const Converted<double>& got, const Converted<double>& expected, const std::string& text)
+void Expect_Same(
+    const Converted<double>& got, const Converted<double>& expected, const std::string& text)
 {
     ASSERT_EQ(got.ok(), expected.ok()) << '"' << text << '"';
     if (got.ok())
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(got.value()), std::bit_cast<std::uint64_t>(expected.value()))
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(got.value()),
+            std::bit_cast<std::uint64_t>(expected.value()))
             << '"' << text << "\" gave " << got.value() << ", from_chars " << expected.value();
     else
         EXPECT_EQ(got.error(), expected.error()) << '"' << text << '"';
@@ -79,10 +81,11 @@ void Expect_Same(const Converted<double>& got, const Converted<double>& expected
 void Expect_Agrees(const Form& form)
 {
     const Converted<double> expected = Reference(form);
-    const Converted<std::int32_t> expected_long =
-        expected.ok() ? Reference_Long(expected.value()) : Converted<std::int32_t>(expected.error());
-    const std::pair<NumFormat, std::string_view> formats[] = {
-        {NumFormat{"."}, "."}, {NumFormat{","}, ","}, {NumFormat{"\u066B"}, "\u066B"}};
+    const Converted<std::int32_t> expected_long = expected.ok()
+        ? Reference_Long(expected.value())
+        : Converted<std::int32_t>(expected.error());
+    const std::pair<NumFormat, std::string_view> formats[] = { { NumFormat { "." }, "." },
+        { NumFormat { "," }, "," }, { NumFormat { "\u066B" }, "\u066B" } };
     for (const auto& [format, separator] : formats) {
         const std::string text = form.Written(separator);
         Expect_Same(Text_To_Double(text, format), expected, text);
@@ -95,19 +98,19 @@ void Expect_Agrees(const Form& form)
 // halves, and the edges of the 32-bit range.
 TEST(ConversionPaths, AgreeWithFromCharsOnEveryGeneratedForm)
 {
-    const char* const integers[] = {"", "0", "7", "000123", "2147483647", "2147483648",
+    const char* const integers[] = { "", "0", "7", "000123", "2147483647", "2147483648",
         "999999999999999", "1000000000000001", "9007199254740993", "0000000000000000000042",
-        "123456789012345678901234"};
-    const char* const fractions[] = {"", "5", "25", "3", "1", "4999999999999999", "000000000000001",
-        "0000000000000000000001", "00000000000000000000001", "123456789012345", "1234567890123456",
-        "5000000000000000000000", "9999999999999999999999999"};
-    for (const char* sign : {"", "+", "-"}) {
+        "123456789012345678901234" };
+    const char* const fractions[] = { "", "5", "25", "3", "1", "4999999999999999",
+        "000000000000001", "0000000000000000000001", "00000000000000000000001", "123456789012345",
+        "1234567890123456", "5000000000000000000000", "9999999999999999999999999" };
+    for (const char* sign : { "", "+", "-" }) {
         for (const char* integer : integers) {
             if (*integer != '\0')
-                Expect_Agrees({sign, integer, false, ""});
+                Expect_Agrees({ sign, integer, false, "" });
             for (const char* fraction : fractions) {
                 if (*integer != '\0' || *fraction != '\0')
-                    Expect_Agrees({sign, integer, true, fraction});
+                    Expect_Agrees({ sign, integer, true, fraction });
             }
         }
     }
@@ -143,18 +146,18 @@ TEST(ConversionPaths, AgreeWithFromCharsOnRandomForms)
 
 TEST(ConversionPaths, DoubleToLongRoundsAsTheCLibraryDoes)
 {
-    const double table[] = {0.0, -0.0, 0.5, -0.5, 1.5, 2.5, -2.5, 0.49999999999999994, 1e-300,
-        2147483646.5, 2147483647.0, 2147483647.4999998, 2147483647.5, 2147483648.0,
-        -2147483647.5, -2147483648.0, -2147483648.5, -2147483648.5000005, -2147483649.0,
-        4294967295.5, 4294967296.0, -4294967296.0, 1e300, -1e300, std::nextafter(0.5, 1.0),
-        std::nextafter(-1.5, 0.0), std::ldexp(1.0, 52) + 1, HUGE_VAL, -HUGE_VAL, std::nan("")};
+    const double table[] = { 0.0, -0.0, 0.5, -0.5, 1.5, 2.5, -2.5, 0.49999999999999994, 1e-300,
+        2147483646.5, 2147483647.0, 2147483647.4999998, 2147483647.5, 2147483648.0, -2147483647.5,
+        -2147483648.0, -2147483648.5, -2147483648.5000005, -2147483649.0, 4294967295.5,
+        4294967296.0, -4294967296.0, 1e300, -1e300, std::nextafter(0.5, 1.0),
+        std::nextafter(-1.5, 0.0), std::ldexp(1.0, 52) + 1, HUGE_VAL, -HUGE_VAL, std::nan("") };
     for (const double x : table)
         EXPECT_EQ(Double_To_Long(x), Reference_Long(x)) << x;
 
     // Random halves and near-halves over the whole range, then any bits.
     std::mt19937_64 random(24681012);
     std::uniform_int_distribution<std::int64_t> whole(-4294967296LL, 4294967296LL);
-    const double offsets[] = {0.0, 0.25, 0.5, -0.5, 0.75};
+    const double offsets[] = { 0.0, 0.25, 0.5, -0.5, 0.75 };
     for (int i = 0; i < 20000; ++i) {
         for (const double offset : offsets) {
             const double x = static_cast<double>(whole(random)) + offset;
@@ -169,9 +172,9 @@ TEST(ConversionPaths, DoubleToLongRoundsAsTheCLibraryDoes)
 // double products of the general path, rounded once.
 TEST(ConversionPaths, WholeEntriesGiveTheMinutesOfTheDoubleProducts)
 {
-    const char* const entries[] = {"0", "-0", "1", "-1", "35791394", "35791395", "-35791394",
+    const char* const entries[] = { "0", "-0", "1", "-1", "35791394", "35791395", "-35791394",
         "-35791395", "1491308", "1491309", "213044", "213045", "-213044", "-213045", "2147483647",
-        "2147483648", "-2147483649", "999999999999999", "-999999999999999", "1000000000000000"};
+        "2147483648", "-2147483649", "999999999999999", "-999999999999999", "1000000000000000" };
     const NumFormat dot;
     SilentMessages messages;
     for (const char* entry : entries) {
@@ -189,7 +192,8 @@ TEST(ConversionPaths, WholeEntriesGiveTheMinutesOfTheDoubleProducts)
         const std::int32_t zero = 0;
         EXPECT_EQ(state.lngHours, hours.ok() ? hours.value() : zero) << entry;
         EXPECT_EQ(state.lngDays, hours.ok() && days.ok() ? days.value() : zero) << entry;
-        EXPECT_EQ(state.lngWeeks, hours.ok() && days.ok() && weeks.ok() ? weeks.value() : zero) << entry;
+        EXPECT_EQ(state.lngWeeks, hours.ok() && days.ok() && weeks.ok() ? weeks.value() : zero)
+            << entry;
     }
 }
 

@@ -39,8 +39,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
     RECT frame { 0, 0, 449, 311 };
     AdjustWindowRect(&frame, style, FALSE);
     HWND window = CreateWindowExW(0, window_class.lpszClassName, L"Empty", style, CW_USEDEFAULT,
-        CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance,
-        nullptr);
+        CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+        instance, nullptr);
     ShowWindow(window, show);
     UpdateWindow(window);
 
