@@ -33,7 +33,8 @@ QFont Ms_Sans_Serif_Bold();
 // Trebuchet MS 11.25 pt bold, or the closest installed stand-in.
 QFont Trebuchet_Bold();
 
-// The application icon in every size it is drawn in.
+// The application icon: the sizes a window shows, each decoded when first
+// drawn, and the larger pictures when asked for.
 QIcon App_Icon();
 
 // A key press as the shared key decisions describe it.
