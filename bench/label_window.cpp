@@ -14,7 +14,8 @@ int main(int argc, char** argv)
     window.setFixedSize(449, 311);
     QFont font;
     font.setFamilies({ "Liberation Sans", "Arial" });
-    font.setPixelSize(10);
+    font.setPixelSize(11);
+    font.setStretch(96);
     font.setStyleHint(QFont::SansSerif);
     window.setFont(font);
     QLabel label("Minutes", &window);
