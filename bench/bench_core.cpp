@@ -176,27 +176,35 @@ void Round_Trip(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
-// The same five parses (the minutes, then the four rows) and five formats
-// (the four counts, then the total) with nothing around them.
-void Round_Trip_Floor(benchmark::State& state)
+// The five parses (the minutes, then the four rows) and five formats (the
+// four counts, then the total) of one round trip.
+struct Floor_Work {
+    std::array<std::string, 5> texts;
+    std::array<std::int32_t, 5> numbers;
+};
+
+std::vector<Floor_Work> Floor_Sample()
 {
-    struct Work {
-        std::array<std::string, 5> texts;
-        std::array<std::int32_t, 5> numbers;
-    };
-    std::vector<Work> work;
+    std::vector<Floor_Work> work;
     for (const std::int32_t n : Sample_Minutes()) {
         const std::array<std::int32_t, 5> numbers = { n % 10080 % 1440 % 60, n % 10080 % 1440 / 60,
             n % 10080 / 1440, n / 10080, n };
-        Work w { {}, numbers };
+        Floor_Work w { {}, numbers };
         w.texts[0] = std::to_string(n);
         for (std::size_t k = 0; k < 4; ++k)
             w.texts[k + 1] = std::to_string(numbers[k]);
         work.push_back(w);
     }
+    return work;
+}
+
+// The same five parses and five formats with nothing around them.
+void Round_Trip_Floor(benchmark::State& state)
+{
+    const std::vector<Floor_Work> work = Floor_Sample();
     std::size_t i = 0;
     for (auto _ : state) {
-        const Work& w = work[i];
+        const Floor_Work& w = work[i];
         for (const std::string& text : w.texts) {
             double value;
             std::from_chars(text.data(), text.data() + text.size(), value);
@@ -208,6 +216,32 @@ void Round_Trip_Floor(benchmark::State& state)
             benchmark::DoNotOptimize(buffer);
             benchmark::DoNotOptimize(result.ptr);
         }
+        i = (i + 1) % work.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The same, with each formatted text kept in a std::string of its own, as
+// the window's state keeps the four rows' texts and the minutes.
+void Round_Trip_Floor_Strings(benchmark::State& state)
+{
+    const std::vector<Floor_Work> work = Floor_Sample();
+    std::array<std::string, 5> kept;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Floor_Work& w = work[i];
+        for (const std::string& text : w.texts) {
+            double value;
+            std::from_chars(text.data(), text.data() + text.size(), value);
+            benchmark::DoNotOptimize(value);
+        }
+        for (std::size_t k = 0; k < w.numbers.size(); ++k) {
+            std::array<char, 16> buffer;
+            const auto result =
+                std::to_chars(buffer.data(), buffer.data() + buffer.size(), w.numbers[k]);
+            kept[k].assign(buffer.data(), result.ptr);
+        }
+        benchmark::DoNotOptimize(kept);
         i = (i + 1) % work.size();
     }
     state.SetItemsProcessed(state.iterations());
@@ -227,5 +261,6 @@ BENCHMARK(Forward);
 BENCHMARK(Reverse);
 BENCHMARK(Round_Trip);
 BENCHMARK(Round_Trip_Floor);
+BENCHMARK(Round_Trip_Floor_Strings);
 
 BENCHMARK_MAIN();

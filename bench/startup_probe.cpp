@@ -1,10 +1,11 @@
 // Starts a program on the X display and reports how long it takes to map its
-// first top-level window and how much memory it used at most by the time it
-// has shown it.
+// first top-level window, how long to paint into it, and how much memory it
+// used at most by the time it has shown it.
 //
 //   startup_probe [--settle MS] PROGRAM [ARGUMENTS...]
 //
-// Prints "<milliseconds to the window> <peak resident KiB>".
+// Prints "<ms to the map> <ms to the first paint> <peak resident KiB>".
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -21,18 +22,44 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Waits for a window to be mapped straight below the root, or gives up.
-bool Wait_For_Map(xcb_connection_t* x, xcb_window_t root, Clock::time_point deadline)
+struct Times {
+    Clock::time_point mapped {};
+    Clock::time_point painted {};
+};
+
+// Watches every window created straight below the root for damage, so that
+// the first paint is seen however soon after the map it comes, and waits
+// for the first top-level map and the first paint into that window after it.
+bool Wait_For_Paint(xcb_connection_t* x, xcb_window_t root, std::uint8_t damage_event,
+    Clock::time_point deadline, Times& times)
 {
     const int fd = xcb_get_file_descriptor(x);
+    xcb_window_t shown = XCB_NONE;
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
-            const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY
-                && reinterpret_cast<xcb_map_notify_event_t*>(event)->event == root
-                && !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
+            const auto now = Clock::now();
+            const std::uint8_t type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+                if (created->parent == root) {
+                    xcb_damage_create(x, xcb_generate_id(x), created->window,
+                        XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+                    xcb_flush(x);
+                }
+            } else if (type == XCB_MAP_NOTIFY && shown == XCB_NONE) {
+                const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+                if (map->event == root && !map->override_redirect) {
+                    shown = map->window;
+                    times.mapped = now;
+                }
+            } else if (type == damage_event + XCB_DAMAGE_NOTIFY && shown != XCB_NONE) {
+                if (reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable == shown) {
+                    times.painted = now;
+                    std::free(event);
+                    return true;
+                }
+            }
             std::free(event);
-            if (mapped)
-                return true;
         }
         if (xcb_connection_has_error(x))
             return false;
@@ -43,6 +70,11 @@ bool Wait_For_Map(xcb_connection_t* x, xcb_window_t root, Clock::time_point dead
         pollfd p { fd, POLLIN, 0 };
         poll(&p, 1, static_cast<int>(left.count()));
     }
+}
+
+double Ms_Between(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
 } // namespace
@@ -65,6 +97,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no X display\n");
         return 2;
     }
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(x, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        std::fprintf(stderr, "the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    std::free(xcb_damage_query_version_reply(x,
+        xcb_damage_query_version(x, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
@@ -78,8 +117,9 @@ int main(int argc, char** argv)
         std::perror(argv[first]);
         _exit(127);
     }
-    const bool shown = Wait_For_Map(x, root, start + std::chrono::seconds(20));
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    Times times;
+    const bool shown =
+        Wait_For_Paint(x, root, damage->first_event, start + std::chrono::seconds(20), times);
     if (shown)
         usleep(static_cast<useconds_t>(settle_ms) * 1000);
 
@@ -89,9 +129,10 @@ int main(int argc, char** argv)
     wait4(child, &status, 0, &usage);
     xcb_disconnect(x);
     if (!shown) {
-        std::fprintf(stderr, "%s showed no window\n", argv[first]);
+        std::fprintf(stderr, "%s painted no window\n", argv[first]);
         return 1;
     }
-    std::printf("%.1f %ld\n", ms, usage.ru_maxrss);
+    std::printf("%.1f %.1f %ld\n", Ms_Between(start, times.mapped),
+        Ms_Between(start, times.painted), usage.ru_maxrss);
     return 0;
 }

@@ -1,11 +1,16 @@
 #include "BanCalc.h"
 
 #include <initializer_list>
+#include <limits>
 #include <utility>
 
 namespace qbc {
 
 namespace {
+
+// Whole entries up to this size times a week's minutes stay far inside the
+// range where doubles are exact.
+constexpr std::int64_t Whole_Entry_Limit = std::numeric_limits<std::int32_t>::max();
 
 // One step of a calculation. Text that is not a number abandons only this
 // step and leaves the target as it was; any other failure ends the whole
@@ -20,14 +25,23 @@ bool Assign(std::int32_t& target, const Converted<std::int32_t>& result)
 }
 
 // The row's entry times each factor in turn, as doubles, rounded once at the end.
-Converted<std::int32_t> In_Minutes(const UnitRow& row, std::initializer_list<double> factors,
-                                   const NumFormat& format)
+Converted<std::int32_t> In_Minutes(
+    const UnitRow& row, std::initializer_list<std::int32_t> factors, const NumFormat& format)
 {
-    const Converted<double> entry = Text_To_Double(row.text, format);
-    if (!entry.ok())
-        return entry.error();
-    double product = entry.value();
-    for (const double factor : factors)
+    const TextNumber entry = Read_Number(row.text, format);
+    if (entry.whole && entry.integer >= -Whole_Entry_Limit && entry.integer <= Whole_Entry_Limit) {
+        // Every double product of a whole entry this small is exact, so the
+        // same minutes come out of whole-number arithmetic, and larger whole
+        // entries overflow either way.
+        std::int64_t product = entry.integer;
+        for (const std::int32_t factor : factors)
+            product *= factor;
+        return Whole_To_Long(product);
+    }
+    if (!entry.real.ok())
+        return entry.real.error();
+    double product = entry.real.value();
+    for (const std::int32_t factor : factors)
         product *= factor;
     return Double_To_Long(product);
 }
@@ -42,10 +56,14 @@ void Warn(Messages& messages)
 UnitRow& BanState::row(Unit unit)
 {
     switch (unit) {
-    case Unit::Minutes: return minutes;
-    case Unit::Hours: return hours;
-    case Unit::Days: return days;
-    case Unit::Weeks: break;
+    case Unit::Minutes:
+        return minutes;
+    case Unit::Hours:
+        return hours;
+    case Unit::Days:
+        return days;
+    case Unit::Weeks:
+        break;
     }
     return weeks;
 }
@@ -59,7 +77,10 @@ void Set_Row_Count(UnitRow& row, std::int32_t count)
 {
     const bool positive = count > 0;
     row.Set_Checked(positive);
-    row.text = positive ? Long_To_Text(count) : "0";
+    if (positive)
+        Long_To_Text(count, row.text);
+    else
+        row.text.assign(1, '0');
 }
 
 void Clear_Values(BanState& state)
@@ -79,21 +100,21 @@ void Calculate_Forward(BanState& s, Messages& messages, const NumFormat& format)
     // Every row's text is read, ticked or not: an overflow in an unticked row
     // still stops the calculation.
     if (!Assign(s.lngMinutes, Text_To_Long(s.minutes.text, format))
-        || !Assign(s.lngHours, In_Minutes(s.hours, {Minutes_Per_Hour}, format))
-        || !Assign(s.lngDays, In_Minutes(s.days, {Hours_Per_Day, Minutes_Per_Hour}, format))
+        || !Assign(s.lngHours, In_Minutes(s.hours, { Minutes_Per_Hour }, format))
+        || !Assign(s.lngDays, In_Minutes(s.days, { Hours_Per_Day, Minutes_Per_Hour }, format))
         || !Assign(s.lngWeeks,
-                   In_Minutes(s.weeks, {Days_Per_Week, Hours_Per_Day, Minutes_Per_Hour}, format)))
+            In_Minutes(s.weeks, { Days_Per_Week, Hours_Per_Day, Minutes_Per_Hour }, format)))
         return;
 
-    const std::pair<const UnitRow&, std::int32_t> parts[] = {
-        {s.minutes, s.lngMinutes}, {s.hours, s.lngHours}, {s.days, s.lngDays}, {s.weeks, s.lngWeeks}};
+    const std::pair<const UnitRow&, std::int32_t> parts[] = { { s.minutes, s.lngMinutes },
+        { s.hours, s.lngHours }, { s.days, s.lngDays }, { s.weeks, s.lngWeeks } };
     for (const auto& [row, minutes] : parts) {
         if (row.checked() && !Assign(s.lngTotal, Add_Long(s.lngTotal, minutes)))
             return;
     }
 
     if (s.lngTotal > 0)
-        s.txtForward = Long_To_Text(s.lngTotal);
+        Long_To_Text(s.lngTotal, s.txtForward);
     else
         Warn(messages);
 }

@@ -32,7 +32,7 @@ private:
 };
 
 enum class Unit { Minutes, Hours, Days, Weeks };
-inline constexpr Unit All_Units[] = {Unit::Minutes, Unit::Hours, Unit::Days, Unit::Weeks};
+inline constexpr Unit All_Units[] = { Unit::Minutes, Unit::Hours, Unit::Days, Unit::Weeks };
 
 // Everything the calculations read or write, as the main window shows it at
 // start-up. The lng* working variables are zeroed at the start of every

@@ -1,6 +1,7 @@
 #include "NumConv.h"
 
 #include <array>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -15,112 +16,180 @@ constexpr bool Is_Blank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-constexpr bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view Trim_Blanks(std::string_view text)
+constexpr bool Is_Digit(char c)
 {
-    while (!text.empty() && Is_Blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && Is_Blank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return c >= '0' && c <= '9';
 }
 
-std::size_t Count_Digits(std::string_view text)
+// Up to this many significant digits, the digits read as a whole number are
+// exact in a double.
+constexpr std::size_t Exact_Digits = 15;
+
+// Powers of ten that a double holds exactly.
+constexpr std::array<double, 23> Exact_Powers_Of_Ten = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+
+// Whether one division of two exact doubles is rounded once, straight to a
+// double. Under x87 arithmetic it is rounded twice and may differ from the
+// correctly rounded value from_chars gives.
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+constexpr bool Single_Rounding = true;
+#else
+constexpr bool Single_Rounding = false;
+#endif
+
+// Reads a run of digits onto the whole number in `mantissa`, counting in
+// `significant` those from the first non-zero one on. Past 19 digits the
+// number wraps, but the count then sends the caller to from_chars anyway.
+const char* Read_Digits(
+    const char* p, const char* end, std::uint64_t& mantissa, std::size_t& significant)
 {
-    std::size_t n = 0;
-    while (n < text.size() && Is_Digit(text[n]))
-        ++n;
-    return n;
+    if (mantissa == 0) {
+        while (p != end && *p == '0')
+            ++p;
+    }
+    const char* const first = p;
+    for (; p != end && Is_Digit(*p); ++p)
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    significant += static_cast<std::size_t>(p - first);
+    return p;
 }
 
-} // namespace
-
-Converted<double> Text_To_Double(std::string_view text, const NumFormat& format)
+// The general path, for digits already checked: from_chars, which wants "."
+// as the separator. `digits` is the text from the first digit to the last.
+Converted<double> Read_With_From_Chars(std::string_view digits, std::string_view integer,
+    std::string_view fraction, bool other_separator)
 {
-    const std::string_view separator =
-        format.decimal_separator.empty() ? std::string_view(".") : format.decimal_separator;
-
-    text = Trim_Blanks(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-
-    const std::string_view integer = text.substr(0, Count_Digits(text));
-    std::string_view rest = text.substr(integer.size());
-    std::string_view fraction;
-    bool has_separator = false;
-    if (rest.starts_with(separator)) {
-        has_separator = true;
-        rest.remove_prefix(separator.size());
-        fraction = rest.substr(0, Count_Digits(rest));
-        rest.remove_prefix(fraction.size());
-    }
-    if (!rest.empty() || (integer.empty() && fraction.empty()))
-        return ConvError::TypeMismatch;
-
-    // from_chars wants "." as the separator; other separators are swapped
-    // into a copy. It never sees a sign, so "+" needs no special case.
     std::string normalised;
-    std::string_view digits = text.substr(0, text.size() - rest.size());
-    if (has_separator && separator != ".") {
+    if (other_separator) {
         normalised.reserve(integer.size() + 1 + fraction.size());
         normalised.append(integer).append(".").append(fraction);
         digits = normalised;
     }
 
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                           std::chars_format::fixed);
+    const auto [end, ec] = std::from_chars(
+        digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
     if (ec == std::errc::result_out_of_range) {
         // from_chars reports underflow and overflow alike. With a non-zero
         // integer part the magnitude is at least 1, so it can only be too big.
         if (integer.find_first_not_of('0') != std::string_view::npos)
             return ConvError::Overflow;
-        value = 0.0;
-    } else if (ec != std::errc() || end != digits.data() + digits.size()) {
-        return ConvError::TypeMismatch;
+        return 0.0;
     }
-    return negative ? -value : value;
+    if (ec != std::errc() || end != digits.data() + digits.size())
+        return ConvError::TypeMismatch;
+    return value;
+}
+
+} // namespace
+
+TextNumber Read_Number(std::string_view text, const NumFormat& format)
+{
+    const std::string_view separator =
+        format.decimal_separator.empty() ? std::string_view(".") : format.decimal_separator;
+
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p != end && Is_Blank(*p))
+        ++p;
+    while (end != p && Is_Blank(end[-1]))
+        --end;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+
+    // The form check reads the value as it goes: the digits without the
+    // separator as one whole number, and how many of them follow it.
+    std::uint64_t mantissa = 0;
+    std::size_t significant = 0;
+    const char* const integer_begin = p;
+    p = Read_Digits(p, end, mantissa, significant);
+    const std::string_view integer(integer_begin, static_cast<std::size_t>(p - integer_begin));
+    std::string_view fraction;
+    bool has_separator = false;
+    if (std::string_view(p, static_cast<std::size_t>(end - p)).starts_with(separator)) {
+        has_separator = true;
+        p += separator.size();
+        const char* const fraction_begin = p;
+        p = Read_Digits(p, end, mantissa, significant);
+        fraction = std::string_view(fraction_begin, static_cast<std::size_t>(p - fraction_begin));
+    }
+    if (p != end || (integer.empty() && fraction.empty()))
+        return { ConvError::TypeMismatch };
+
+    if (significant <= Exact_Digits && fraction.empty()) {
+        const auto whole = static_cast<std::int64_t>(mantissa);
+        const auto value = static_cast<double>(mantissa);
+        return { negative ? -value : value, true, negative ? -whole : whole };
+    }
+    double value;
+    if (significant <= Exact_Digits && fraction.size() < Exact_Powers_Of_Ten.size()
+        && Single_Rounding) {
+        // Both are exact, and one correctly rounded division gives the same
+        // double as from_chars.
+        value = static_cast<double>(mantissa) / Exact_Powers_Of_Ten[fraction.size()];
+    } else {
+        const Converted<double> read = Read_With_From_Chars(
+            std::string_view(integer_begin, static_cast<std::size_t>(end - integer_begin)), integer,
+            fraction, has_separator && separator != ".");
+        if (!read.ok())
+            return { read };
+        value = read.value();
+    }
+    return { negative ? -value : value };
+}
+
+Converted<double> Text_To_Double(std::string_view text, const NumFormat& format)
+{
+    return Read_Number(text, format).real;
 }
 
 Converted<std::int32_t> Text_To_Long(std::string_view text, const NumFormat& format)
 {
-    const Converted<double> x = Text_To_Double(text, format);
-    if (!x.ok())
-        return x.error();
-    return Double_To_Long(x.value());
+    const TextNumber x = Read_Number(text, format);
+    if (x.whole)
+        return Whole_To_Long(x.integer);
+    if (!x.real.ok())
+        return x.real.error();
+    return Double_To_Long(x.real.value());
 }
 
 Converted<std::int32_t> Double_To_Long(double x)
 {
-    if (!std::isfinite(x))
+    // Anything this large, infinities and NaN cannot round into the range.
+    if (!(std::fabs(x) < 4294967296.0))
         return ConvError::Overflow;
-    // nearbyint rounds halves to even in the default rounding mode.
-    const double rounded = std::nearbyint(x);
-    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double highest = std::numeric_limits<std::int32_t>::max();
-    if (rounded < lowest || rounded > highest)
-        return ConvError::Overflow;
-    return static_cast<std::int32_t>(rounded);
-}
-
-Converted<std::int32_t> Add_Long(std::int32_t a, std::int32_t b)
-{
-    const std::int64_t sum = std::int64_t{a} + b;
-    if (sum < std::numeric_limits<std::int32_t>::min() ||
-        sum > std::numeric_limits<std::int32_t>::max())
-        return ConvError::Overflow;
-    return static_cast<std::int32_t>(sum);
+    // Below 2^32 the truncation and what it leaves are both exact, so the
+    // rounding needs no libm call, and whole values need none at all.
+    const auto whole = static_cast<std::int64_t>(x);
+    const double left = x - static_cast<double>(whole);
+    std::int64_t rounded = whole;
+    if (left != 0.0) {
+        const bool odd = (whole & 1) != 0;
+        if (left > 0.5 || (left == 0.5 && odd))
+            ++rounded;
+        else if (left < -0.5 || (left == -0.5 && odd))
+            --rounded;
+    }
+    return Whole_To_Long(rounded);
 }
 
 std::string Long_To_Text(std::int32_t n)
 {
-    std::array<char, 16> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), n);
-    return std::string(buffer.data(), result.ptr);
+    std::string text;
+    Long_To_Text(n, text);
+    return text;
+}
+
+void Long_To_Text(std::int32_t n, std::string& text)
+{
+    // Eleven characters hold any whole number, and the target keeps its buffer.
+    text.resize(11);
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), n);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
 }
 
 } // namespace qbc

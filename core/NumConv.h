@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -12,14 +13,22 @@ namespace qbc {
 // enumerator values are the error numbers the calculations look at.
 enum class ConvError { TypeMismatch = 13, Overflow = 6 };
 
-constexpr int Error_Number(ConvError error) { return static_cast<int>(error); }
+constexpr int Error_Number(ConvError error)
+{
+    return static_cast<int>(error);
+}
 
 // A value or the ConvError that stopped it.
-template <typename T>
-class Converted {
+template <typename T> class Converted {
 public:
-    constexpr Converted(T value) : m_value(value) {}
-    constexpr Converted(ConvError error) : m_error(Error_Number(error)) {}
+    constexpr Converted(T value)
+        : m_value(value)
+    {
+    }
+    constexpr Converted(ConvError error)
+        : m_error(Error_Number(error))
+    {
+    }
 
     constexpr bool ok() const { return m_error == 0; }
     constexpr T value() const { return m_value; }
@@ -35,7 +44,7 @@ public:
     }
 
 private:
-    T m_value{};
+    T m_value {};
     // The error number, or 0 for none: a whole-number result then fits one
     // register pair instead of going through memory.
     int m_error = 0;
@@ -52,16 +61,42 @@ struct NumFormat {
 // a magnitude beyond the double range gives Overflow.
 Converted<double> Text_To_Double(std::string_view text, const NumFormat& format);
 
+// What Text_To_Double reads, and for a whole number of up to 15 significant
+// digits also that number exactly, so that callers can skip the rounding.
+struct TextNumber {
+    Converted<double> real;
+    bool whole = false;
+    std::int64_t integer = 0;
+};
+
+TextNumber Read_Number(std::string_view text, const NumFormat& format);
+
 // Text_To_Double followed by Double_To_Long: "2.5" is accepted and gives 2.
 Converted<std::int32_t> Text_To_Long(std::string_view text, const NumFormat& format);
 
 // Nearest whole number, exact halves to the even neighbour.
 Converted<std::int32_t> Double_To_Long(double x);
 
+// n itself, or Overflow beyond the 32-bit range. Inline, as the
+// calculations call it for every row.
+constexpr Converted<std::int32_t> Whole_To_Long(std::int64_t n)
+{
+    if (n < std::numeric_limits<std::int32_t>::min()
+        || n > std::numeric_limits<std::int32_t>::max())
+        return ConvError::Overflow;
+    return static_cast<std::int32_t>(n);
+}
+
 // a + b without wrap-around.
-Converted<std::int32_t> Add_Long(std::int32_t a, std::int32_t b);
+constexpr Converted<std::int32_t> Add_Long(std::int32_t a, std::int32_t b)
+{
+    return Whole_To_Long(std::int64_t { a } + b);
+}
 
 // Plain decimal digits, "-" for negatives, nothing else.
 std::string Long_To_Text(std::int32_t n);
+
+// The same digits written over `text`, reusing its storage.
+void Long_To_Text(std::int32_t n, std::string& text);
 
 } // namespace qbc

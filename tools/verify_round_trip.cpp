@@ -59,15 +59,16 @@ int main(int argc, char** argv)
 {
     Options options;
     if (!Parse_Options(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s [--from N>=1] [--to N<=2147483647] [--threads N]\n", argv[0]);
+        std::fprintf(
+            stderr, "usage: %s [--from N>=1] [--to N<=2147483647] [--threads N]\n", argv[0]);
         return 2;
     }
 
     constexpr std::int64_t chunk = 1 << 20;
-    std::atomic<std::int64_t> next{options.from};
-    std::atomic<std::uint64_t> done{0};
-    std::atomic<std::uint64_t> mismatches{0};
-    std::atomic<std::uint64_t> warnings{0};
+    std::atomic<std::int64_t> next { options.from };
+    std::atomic<std::uint64_t> done { 0 };
+    std::atomic<std::uint64_t> mismatches { 0 };
+    std::atomic<std::uint64_t> warnings { 0 };
     std::mutex report;
 
     const auto worker = [&] {
@@ -79,14 +80,16 @@ int main(int argc, char** argv)
             if (first > options.to)
                 break;
             const std::int64_t last = std::min(first + chunk - 1, options.to);
+            std::string minutes;
             for (std::int64_t n = first; n <= last; ++n) {
-                const std::string minutes = Long_To_Text(static_cast<std::int32_t>(n));
+                Long_To_Text(static_cast<std::int32_t>(n), minutes);
                 state.txtForward = minutes;
                 Calculate_Reverse(state, messages, format);
                 Calculate_Forward(state, messages, format);
                 if (state.txtForward != minutes && mismatches.fetch_add(1) < 20) {
                     const std::lock_guard lock(report);
-                    std::printf("mismatch: %s came back as %s\n", minutes.c_str(), state.txtForward.c_str());
+                    std::printf("mismatch: %s came back as %s\n", minutes.c_str(),
+                        state.txtForward.c_str());
                 }
             }
             done += static_cast<std::uint64_t>(last - first + 1);
@@ -106,21 +109,24 @@ int main(int argc, char** argv)
         const auto now = std::chrono::steady_clock::now();
         if (now - last_print >= std::chrono::seconds(5)) {
             last_print = now;
-            std::printf("%6.2f%%  %llu of %llu\n", 100.0 * static_cast<double>(done) / static_cast<double>(total),
-                        static_cast<unsigned long long>(done), static_cast<unsigned long long>(total));
+            std::printf("%6.2f%%  %llu of %llu\n",
+                100.0 * static_cast<double>(done) / static_cast<double>(total),
+                static_cast<unsigned long long>(done), static_cast<unsigned long long>(total));
             std::fflush(stdout);
         }
     }
     for (std::thread& t : threads)
         t.join();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::printf("values: %llu (%lld to %lld)\nthreads: %u\nmismatches: %llu\nwarnings: %llu\n"
                 "seconds: %.1f\nvalues per second: %.0f (%.0f per thread)\n",
-                static_cast<unsigned long long>(total), static_cast<long long>(options.from),
-                static_cast<long long>(options.to), options.threads,
-                static_cast<unsigned long long>(mismatches.load()),
-                static_cast<unsigned long long>(warnings.load()), seconds, static_cast<double>(total) / seconds,
-                static_cast<double>(total) / seconds / options.threads);
+        static_cast<unsigned long long>(total), static_cast<long long>(options.from),
+        static_cast<long long>(options.to), options.threads,
+        static_cast<unsigned long long>(mismatches.load()),
+        static_cast<unsigned long long>(warnings.load()), seconds,
+        static_cast<double>(total) / seconds,
+        static_cast<double>(total) / seconds / options.threads);
     return mismatches == 0 && warnings == 0 ? 0 : 1;
 }

@@ -137,7 +137,6 @@ int main(int argc, char* argv[])
     // applicationDisplayName() falls back to this name; setting it as well
     // would make X11 and Windows append it to every window caption.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.BanCalculator"));
-    QApplication::setWindowIcon(qbc::qt::App_Icon());
     // Only End_Program ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -145,7 +144,16 @@ int main(int argc, char* argv[])
     qbc::NumFormat format;
     format.decimal_separator = QLocale::system().decimalPoint().toStdString();
 
+    // A line edit lays out its first text in the application's font before
+    // it takes its window's; with the window's font as the default while the
+    // window is built, the desktop's font (a face the window never shows) is
+    // not loaded at start-up.
+    const QFont desktop_font = QApplication::font();
+    QApplication::setFont(qbc::qt::Window_Font());
     qbc::qt::frmMain window(desktop, format);
+    QApplication::setFont(desktop_font);
+    // The window's icon for every window and message box: one icon, decoded once.
+    QApplication::setWindowIcon(window.windowIcon());
     window.show();
     // Without a window manager (Xvfb, kiosks) nothing else gives it the keyboard.
     window.activateWindow();

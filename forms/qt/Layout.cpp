@@ -2,8 +2,16 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QIconEngine>
+#include <QImageReader>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QStringList>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
 
 namespace qbc::qt {
 
@@ -53,12 +61,59 @@ QFont Trebuchet_Bold()
     return Font_From({ "Trebuchet MS", "DejaVu Sans" }, Trebuchet_Pixels, true);
 }
 
+namespace {
+
+// Read as PNG without guessing: left to guess, Qt loads every image format
+// plugin to ask whether it knows the file.
+QPixmap Read_Png(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&reader);
+}
+
+// The application icon offers the sizes a window shows, so that the window
+// system is sent those alone, and decodes a picture only when it is first
+// drawn; the larger pictures are read only when a size asks for them. The
+// icon is the same in every mode.
+class AppIconEngine final : public QIconEngine {
+public:
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return { QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48) };
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        static constexpr int drawn[] = { 16, 24, 32, 48, 64, 128, 256 };
+        const int wanted = std::max(size.width(), size.height());
+        const auto* picked = std::find_if(
+            std::begin(drawn), std::end(drawn), [wanted](int side) { return side >= wanted; });
+        const int side = picked == std::end(drawn) ? drawn[std::size(drawn) - 1] : *picked;
+        QPixmap& pixmap = m_decoded[side];
+        if (pixmap.isNull())
+            pixmap = Read_Png(QStringLiteral(":/icons/app-%1.png").arg(side));
+        if (pixmap.size() == size)
+            return pixmap;
+        return pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QIconEngine* clone() const override { return new AppIconEngine(*this); }
+
+private:
+    std::map<int, QPixmap> m_decoded;
+};
+
+} // namespace
+
 QIcon App_Icon()
 {
-    QIcon icon;
-    for (int size : { 16, 24, 32, 48, 64, 128, 256 })
-        icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size), QSize(size, size));
-    return icon;
+    return QIcon(new AppIconEngine);
 }
 
 const QIcon& About_Icon()

@@ -33,7 +33,8 @@ QFont Ms_Sans_Serif_Bold();
 // Trebuchet MS 11.25 pt bold, or the closest installed stand-in.
 QFont Trebuchet_Bold();
 
-// The application icon in every size it is drawn in.
+// The application icon: the sizes a window shows, each decoded when first
+// drawn, and the larger pictures when asked for.
 QIcon App_Icon();
 // The About window's icon: one for the whole session. On X11 every new QIcon
 // set on a window leaves its own entry in the pixmap cache, so an icon made
