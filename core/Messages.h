@@ -13,7 +13,8 @@ class Messages {
 public:
     virtual ~Messages() = default;
     // Returns once the user has dismissed the message.
-    virtual void Show_Message(std::string_view prompt, MessageIcon icon, std::string_view title) = 0;
+    virtual void Show_Message(
+        std::string_view prompt, MessageIcon icon, std::string_view title) = 0;
 };
 
 inline constexpr std::string_view Warning_Title = "Warning";

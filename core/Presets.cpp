@@ -4,8 +4,8 @@
 
 namespace qbc {
 
-void Apply_Preset(BanState& state, std::string_view selected, Messages& messages,
-                  const NumFormat& format)
+void Apply_Preset(
+    BanState& state, std::string_view selected, Messages& messages, const NumFormat& format)
 {
     const auto match = std::ranges::find(PresetTable, selected, &Preset::label);
     if (match != PresetTable.end())

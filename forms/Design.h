@@ -23,9 +23,9 @@ enum class ControlKind {
 
 enum class FontChoice {
     Window_Default,
-    Sans_Bold,      // bold MS Sans Serif 8.25 pt
+    Sans_Bold, // bold MS Sans Serif 8.25 pt
     Trebuchet_Bold, // bold Trebuchet MS 11.25 pt
-    Link,           // bold underlined MS Sans Serif 8.25 pt
+    Link, // bold underlined MS Sans Serif 8.25 pt
 };
 
 enum class MousePointer { Default, Text_Cursor, Cross };
@@ -55,7 +55,7 @@ struct ControlDesign {
     bool transparent = false;
     bool word_wrap = false;
     bool is_default = false; // Enter presses it
-    bool is_cancel = false;  // Esc presses it
+    bool is_cancel = false; // Esc presses it
     // Edit boxes: the most characters an edit may leave in the box; an edit
     // that would pass it is refused whole, with a beep. 0 for no bound.
     int max_length = 0;
@@ -89,7 +89,8 @@ struct WindowDesign {
     constexpr TwipsRect Client_Place(const ControlDesign& control) const
     {
         TwipsRect place = control.place;
-        if (const ControlDesign* frame = control.container.empty() ? nullptr : find(control.container)) {
+        if (const ControlDesign* frame =
+                control.container.empty() ? nullptr : find(control.container)) {
             place.left += frame->place.left;
             place.top += frame->place.top;
         }

@@ -14,22 +14,32 @@ namespace about_design {
 
 using enum ControlKind;
 
-constexpr ControlDesign Plain_Label(std::string_view name, TwipsRect place, std::string_view caption)
+constexpr ControlDesign Plain_Label(
+    std::string_view name, TwipsRect place, std::string_view caption)
 {
     return { .name = name, .kind = Label, .place = place, .caption = caption, .transparent = true };
 }
 
-constexpr ControlDesign Link_Control(std::string_view name, TwipsRect place, std::string_view address)
+constexpr ControlDesign Link_Control(
+    std::string_view name, TwipsRect place, std::string_view address)
 {
-    return { .name = name, .kind = Link_Label, .place = place, .caption = address,
-        .font = FontChoice::Link, .fore_color = Link_Color, .pointer = MousePointer::Cross,
+    return { .name = name,
+        .kind = Link_Label,
+        .place = place,
+        .caption = address,
+        .font = FontChoice::Link,
+        .fore_color = Link_Color,
+        .pointer = MousePointer::Cross,
         .transparent = true };
 }
 
 inline constexpr ControlDesign Controls[] = {
     { .name = "imgLogo", .kind = Picture_Box, .place = { 120, 120, 1920, 1920 } },
-    { .name = "lblBy", .kind = Label, .place = { 2160, 120, 3735, 375 },
-        .caption = "Program by Jastel Pellowin.", .font = FontChoice::Trebuchet_Bold,
+    { .name = "lblBy",
+        .kind = Label,
+        .place = { 2160, 120, 3735, 375 },
+        .caption = "Program by Jastel Pellowin.",
+        .font = FontChoice::Trebuchet_Bold,
         .transparent = true },
     Link_Control("urlPellowinHome", { 2160, 480, 2655, 255 }, Pellowin_Home_Url),
     Plain_Label("lblPellowinHome", { 2160, 720, 3735, 255 },
@@ -37,10 +47,16 @@ inline constexpr ControlDesign Controls[] = {
     Link_Control("urlTindrel", { 2160, 1080, 2415, 255 }, Tindrel_Url),
     Plain_Label("lblDrovask1", { 2160, 1320, 3735, 255 },
         "The original gaming service provider who I work for."),
-    { .name = "cmdUpdate", .kind = Push_Button, .place = { 2880, 1680, 1935, 375 },
+    { .name = "cmdUpdate",
+        .kind = Push_Button,
+        .place = { 2880, 1680, 1935, 375 },
         .caption = "Check for &Updates" },
-    { .name = "cmdClose", .kind = Push_Button, .place = { 4920, 1680, 975, 375 },
-        .caption = "&Close", .is_default = true, .is_cancel = true },
+    { .name = "cmdClose",
+        .kind = Push_Button,
+        .place = { 4920, 1680, 975, 375 },
+        .caption = "&Close",
+        .is_default = true,
+        .is_cancel = true },
 };
 
 inline constexpr std::string_view Tab_Order[] = {

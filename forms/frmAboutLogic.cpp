@@ -10,7 +10,9 @@ std::string_view Link_Target(Link link)
 }
 
 frmAboutLogic::frmAboutLogic(frmAboutView& view, frmMainLogic& main, Desktop& desktop)
-    : m_view(view), m_main(main), m_desktop(desktop)
+    : m_view(view)
+    , m_main(main)
+    , m_desktop(desktop)
 {
 }
 

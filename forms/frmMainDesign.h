@@ -23,8 +23,12 @@ inline constexpr int Edit_Box_Max_Length = 65536;
 
 constexpr ControlDesign Edit(std::string_view name, TwipsRect place, bool enabled)
 {
-    return { .name = name, .kind = Edit_Box, .place = place, .caption = "0",
-        .pointer = MousePointer::Text_Cursor, .enabled = enabled,
+    return { .name = name,
+        .kind = Edit_Box,
+        .place = place,
+        .caption = "0",
+        .pointer = MousePointer::Text_Cursor,
+        .enabled = enabled,
         .max_length = Edit_Box_Max_Length };
 }
 
@@ -33,11 +37,16 @@ constexpr ControlDesign Unit_Edit(std::string_view name, int top)
     return Edit(name, { 1320, top, 1575, 285 }, false);
 }
 
-constexpr ControlDesign Frame_Label(std::string_view name, std::string_view frame,
-    TwipsRect place, std::string_view caption, bool wrap = false)
+constexpr ControlDesign Frame_Label(std::string_view name, std::string_view frame, TwipsRect place,
+    std::string_view caption, bool wrap = false)
 {
-    return { .name = name, .kind = Label, .container = frame, .place = place, .caption = caption,
-        .transparent = true, .word_wrap = wrap };
+    return { .name = name,
+        .kind = Label,
+        .container = frame,
+        .place = place,
+        .caption = caption,
+        .transparent = true,
+        .word_wrap = wrap };
 }
 
 constexpr ControlDesign Button(std::string_view name, TwipsRect place, std::string_view caption)
@@ -47,13 +56,21 @@ constexpr ControlDesign Button(std::string_view name, TwipsRect place, std::stri
 
 // Frames first: whatever lies over a frame is drawn above it.
 inline constexpr ControlDesign Controls[] = {
-    { .name = "fraBan", .kind = Frame, .place = { 120, 120, 3015, 1935 },
+    { .name = "fraBan",
+        .kind = Frame,
+        .place = { 120, 120, 3015, 1935 },
         .caption = "Ban Length in Real Time" },
-    { .name = "fraMinutes", .kind = Frame, .place = { 3360, 120, 3255, 855 },
+    { .name = "fraMinutes",
+        .kind = Frame,
+        .place = { 3360, 120, 3255, 855 },
         .caption = "Minutes for Quelvane Server" },
-    { .name = "fraMisc", .kind = Frame, .place = { 3360, 1200, 3255, 855 },
+    { .name = "fraMisc",
+        .kind = Frame,
+        .place = { 3360, 1200, 3255, 855 },
         .caption = "Misc Options" },
-    { .name = "fraCalc", .kind = Frame, .place = { 120, 2280, 6495, 1815 },
+    { .name = "fraCalc",
+        .kind = Frame,
+        .place = { 120, 2280, 6495, 1815 },
         .caption = "Calculations" },
 
     Unit_Check("chkMinutes", "Minutes", 480),
@@ -80,15 +97,22 @@ inline constexpr ControlDesign Controls[] = {
         "Reverse calculation is to convert minutes from your Quelvane server into a real time "
         "ban length.",
         true),
-    { .name = "lblEnter", .kind = Label, .container = "fraCalc", .place = { 120, 1440, 6255, 255 },
+    { .name = "lblEnter",
+        .kind = Label,
+        .container = "fraCalc",
+        .place = { 120, 1440, 6255, 255 },
         .caption = "You can hit ENTER in any text box above to quickly calculate.",
-        .font = FontChoice::Sans_Bold, .transparent = true },
+        .font = FontChoice::Sans_Bold,
+        .transparent = true },
     Button("cmdForward", { 360, 2640, 1695, 375 }, "&Forward Calculate"),
     Button("cmdReverse", { 360, 3240, 1695, 375 }, "&Reverse Calculate"),
 
     Button("cmdAbout", { 4080, 4200, 1215, 375 }, "&About"),
-    { .name = "cmdClose", .kind = Push_Button, .place = { 5400, 4200, 1215, 375 },
-        .caption = "&Close", .is_cancel = true },
+    { .name = "cmdClose",
+        .kind = Push_Button,
+        .place = { 5400, 4200, 1215, 375 },
+        .caption = "&Close",
+        .is_cancel = true },
 };
 
 inline constexpr std::string_view Tab_Order[] = {

@@ -58,12 +58,13 @@ void Show_State(frmMainView& view, const BanState& state)
 }
 
 frmMainLogic::frmMainLogic(frmMainView& view, Desktop& desktop, NumFormat format)
-    : m_view(view), m_desktop(desktop), m_format(std::move(format))
+    : m_view(view)
+    , m_desktop(desktop)
+    , m_format(std::move(format))
 {
 }
 
-template <typename Handler>
-void frmMainLogic::With_State(Handler handler)
+template <typename Handler> void frmMainLogic::With_State(Handler handler)
 {
     Read_State(m_view, m_state);
     handler();
@@ -156,7 +157,8 @@ void frmMainLogic::About_Click()
 void frmMainLogic::About_Unload()
 {
     m_view.Set_Enabled(true);
-    const bool can_return = !m_focus_before_about.empty() && m_view.Is_Enabled(m_focus_before_about);
+    const bool can_return =
+        !m_focus_before_about.empty() && m_view.Is_Enabled(m_focus_before_about);
     m_view.Take_Focus(can_return ? std::string_view(m_focus_before_about) : First_Focus);
 }
 

@@ -82,8 +82,7 @@ public:
     const BanState& state() const { return m_state; }
 
 private:
-    template <typename Handler>
-    void With_State(Handler handler);
+    template <typename Handler> void With_State(Handler handler);
     void Apply(std::size_t index);
 
     frmMainView& m_view;

@@ -15,9 +15,10 @@ struct RecordedMessage {
 
 class RecordingDesktop : public qbc::Desktop {
 public:
-    void Show_Message(std::string_view prompt, qbc::MessageIcon icon, std::string_view title) override
+    void Show_Message(
+        std::string_view prompt, qbc::MessageIcon icon, std::string_view title) override
     {
-        messages.push_back({std::string(prompt), icon, std::string(title)});
+        messages.push_back({ std::string(prompt), icon, std::string(title) });
     }
     bool Init_XP_Controls() override
     {
@@ -33,6 +34,5 @@ public:
     int end_program_calls = 0;
 };
 
-inline const RecordedMessage Idiot_Warning{std::string(qbc::Idiot_Prompt),
-                                           qbc::MessageIcon::Exclamation,
-                                           std::string(qbc::Warning_Title)};
+inline const RecordedMessage Idiot_Warning { std::string(qbc::Idiot_Prompt),
+    qbc::MessageIcon::Exclamation, std::string(qbc::Warning_Title) };

@@ -15,7 +15,7 @@ using namespace qbc;
 
 namespace {
 
-const NumFormat Dot{"."};
+const NumFormat Dot { "." };
 
 // One unit row as the user left it: ticked or not, and the box's text.
 struct Entry {
@@ -26,7 +26,7 @@ struct Entry {
 BanState With_Rows(Entry minutes, Entry hours, Entry days, Entry weeks, const char* forward = "0")
 {
     BanState state;
-    const Entry entries[] = {minutes, hours, days, weeks};
+    const Entry entries[] = { minutes, hours, days, weeks };
     for (std::size_t i = 0; i < 4; ++i) {
         UnitRow& row = state.row(All_Units[i]);
         row.Set_Checked(entries[i].checked);
@@ -68,9 +68,12 @@ struct ForwardCase {
 };
 
 // Names the case in test output.
-void PrintTo(const ForwardCase& c, std::ostream* out) { *out << '"' << c.name << '"'; }
+void PrintTo(const ForwardCase& c, std::ostream* out)
+{
+    *out << '"' << c.name << '"';
+}
 
-class Forward : public testing::TestWithParam<ForwardCase> {};
+class Forward : public testing::TestWithParam<ForwardCase> { };
 
 TEST_P(Forward, WritesOnlyTheServerMinutesOrWarns)
 {
@@ -88,24 +91,29 @@ TEST_P(Forward, WritesOnlyTheServerMinutesOrWarns)
     if (GetParam().result)
         EXPECT_TRUE(desktop.messages.empty());
     else
-        EXPECT_EQ(desktop.messages, std::vector{Idiot_Warning});
+        EXPECT_EQ(desktop.messages, std::vector { Idiot_Warning });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Forward, testing::Values(
-    ForwardCase{"HoursOnly", With_Rows({}, {true, "1.5"}, {}, {}), "90"},
-    ForwardCase{"MinutesAndHours", With_Rows({true, "30"}, {true, "1.5"}, {}, {}), "120"},
-    ForwardCase{"WeeksAndDays", With_Rows({}, {}, {true, "2"}, {true, "1"}), "12960"},
-    ForwardCase{"HalfAWeek", With_Rows({}, {}, {}, {true, "0.5"}), "5040"},
-    ForwardCase{"MinutesHalfDown", With_Rows({true, "2.5"}, {}, {}, {}), "2"},
-    ForwardCase{"MinutesHalfUp", With_Rows({true, "3.5"}, {}, {}, {}), "4"},
-    ForwardCase{"UncheckedRowsDoNotCount", With_Rows({false, "30"}, {true, "1"}, {false, "5"}, {}), "60"},
-    ForwardCase{"FractionalHoursRoundOnce", With_Rows({}, {true, "0.0125"}, {}, {}), "1"},
-    ForwardCase{"LettersInOneCheckedRowAreSkipped", With_Rows({true, "abc"}, {true, "2"}, {}, {}), "120"},
-    ForwardCase{"LargestWeeks", With_Rows({}, {}, {}, {true, "213000"}), "2147040000"},
-    ForwardCase{"NothingChecked", With_Rows({}, {}, {}, {}), std::nullopt},
-    ForwardCase{"CheckedButEmpty", With_Rows({true, ""}, {true, "x"}, {}, {}), std::nullopt},
-    ForwardCase{"NegativeTotal", With_Rows({true, "-5"}, {}, {}, {}), std::nullopt},
-    ForwardCase{"ZeroTotal", With_Rows({true, "-60"}, {true, "1"}, {}, {}), std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(Cases, Forward,
+    testing::Values(ForwardCase { "HoursOnly", With_Rows({}, { true, "1.5" }, {}, {}), "90" },
+        ForwardCase {
+            "MinutesAndHours", With_Rows({ true, "30" }, { true, "1.5" }, {}, {}), "120" },
+        ForwardCase { "WeeksAndDays", With_Rows({}, {}, { true, "2" }, { true, "1" }), "12960" },
+        ForwardCase { "HalfAWeek", With_Rows({}, {}, {}, { true, "0.5" }), "5040" },
+        ForwardCase { "MinutesHalfDown", With_Rows({ true, "2.5" }, {}, {}, {}), "2" },
+        ForwardCase { "MinutesHalfUp", With_Rows({ true, "3.5" }, {}, {}, {}), "4" },
+        ForwardCase { "UncheckedRowsDoNotCount",
+            With_Rows({ false, "30" }, { true, "1" }, { false, "5" }, {}), "60" },
+        ForwardCase { "FractionalHoursRoundOnce", With_Rows({}, { true, "0.0125" }, {}, {}), "1" },
+        ForwardCase { "LettersInOneCheckedRowAreSkipped",
+            With_Rows({ true, "abc" }, { true, "2" }, {}, {}), "120" },
+        ForwardCase { "LargestWeeks", With_Rows({}, {}, {}, { true, "213000" }), "2147040000" },
+        ForwardCase { "NothingChecked", With_Rows({}, {}, {}, {}), std::nullopt },
+        ForwardCase {
+            "CheckedButEmpty", With_Rows({ true, "" }, { true, "x" }, {}, {}), std::nullopt },
+        ForwardCase { "NegativeTotal", With_Rows({ true, "-5" }, {}, {}, {}), std::nullopt },
+        ForwardCase {
+            "ZeroTotal", With_Rows({ true, "-60" }, { true, "1" }, {}, {}), std::nullopt }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SilentStopCase {
@@ -114,9 +122,12 @@ struct SilentStopCase {
 };
 
 // Names the case in test output.
-void PrintTo(const SilentStopCase& c, std::ostream* out) { *out << '"' << c.name << '"'; }
+void PrintTo(const SilentStopCase& c, std::ostream* out)
+{
+    *out << '"' << c.name << '"';
+}
 
-class ForwardOverflow : public testing::TestWithParam<SilentStopCase> {};
+class ForwardOverflow : public testing::TestWithParam<SilentStopCase> { };
 
 TEST_P(ForwardOverflow, StopsWithoutAWordOrAChange)
 {
@@ -129,18 +140,23 @@ TEST_P(ForwardOverflow, StopsWithoutAWordOrAChange)
     EXPECT_TRUE(desktop.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ForwardOverflow, testing::Values(
-    SilentStopCase{"WeeksProduct", With_Rows({}, {}, {}, {true, "213100"}, "77")},
-    SilentStopCase{"InAnUncheckedRow", With_Rows({true, "5"}, {}, {}, {false, "213100"}, "77")},
-    SilentStopCase{"UncheckedMinutesText", With_Rows({false, "3000000000"}, {true, "1"}, {}, {}, "77")},
-    SilentStopCase{"SumAtTheLastStep", With_Rows({}, {true, "10000"}, {true, "1"}, {true, "213000"}, "77")},
-    SilentStopCase{"DaysProduct", With_Rows({}, {}, {true, "100000000"}, {}, "77")},
-    SilentStopCase{"NegativeHoursProduct", With_Rows({}, {true, "-40000000"}, {}, {}, "77")}),
+INSTANTIATE_TEST_SUITE_P(Cases, ForwardOverflow,
+    testing::Values(
+        SilentStopCase { "WeeksProduct", With_Rows({}, {}, {}, { true, "213100" }, "77") },
+        SilentStopCase {
+            "InAnUncheckedRow", With_Rows({ true, "5" }, {}, {}, { false, "213100" }, "77") },
+        SilentStopCase { "UncheckedMinutesText",
+            With_Rows({ false, "3000000000" }, { true, "1" }, {}, {}, "77") },
+        SilentStopCase { "SumAtTheLastStep",
+            With_Rows({}, { true, "10000" }, { true, "1" }, { true, "213000" }, "77") },
+        SilentStopCase { "DaysProduct", With_Rows({}, {}, { true, "100000000" }, {}, "77") },
+        SilentStopCase {
+            "NegativeHoursProduct", With_Rows({}, { true, "-40000000" }, {}, {}, "77") }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ForwardOverflow, TextBeyondTheDoubleRangeStopsToo)
 {
-    BanState state = With_Rows({}, {true, "1"}, {}, {}, "77");
+    BanState state = With_Rows({}, { true, "1" }, {}, {}, "77");
     state.hours.text = std::string(400, '9');
     const BanState before = state;
     RecordingDesktop desktop;
@@ -151,7 +167,7 @@ TEST(ForwardOverflow, TextBeyondTheDoubleRangeStopsToo)
 
 TEST(Forward, StartsFromZeroEveryTime)
 {
-    BanState state = With_Rows({true, "30"}, {}, {}, {});
+    BanState state = With_Rows({ true, "30" }, {}, {}, {});
     RecordingDesktop desktop;
     Calculate_Forward(state, desktop, Dot);
     Calculate_Forward(state, desktop, Dot);
@@ -169,9 +185,9 @@ TEST(Forward, StartsFromZeroEveryTime)
 
 TEST(Forward, ReadsTheLocalesDecimalSeparator)
 {
-    BanState state = With_Rows({}, {true, "1,5"}, {}, {});
+    BanState state = With_Rows({}, { true, "1,5" }, {}, {});
     RecordingDesktop desktop;
-    Calculate_Forward(state, desktop, NumFormat{","});
+    Calculate_Forward(state, desktop, NumFormat { "," });
     EXPECT_EQ(state.txtForward, "90");
 }
 
@@ -187,20 +203,24 @@ struct ReverseCase {
 };
 
 // Names the case in test output.
-void PrintTo(const ReverseCase& c, std::ostream* out) { *out << '"' << c.input << '"'; }
+void PrintTo(const ReverseCase& c, std::ostream* out)
+{
+    *out << '"' << c.input << '"';
+}
 
-class Reverse : public testing::TestWithParam<ReverseCase> {};
+class Reverse : public testing::TestWithParam<ReverseCase> { };
 
 TEST_P(Reverse, SplitsTheServerMinutesIntoRows)
 {
     // Every row starts ticked with stale text, so clearing is visible too.
-    BanState state = With_Rows({true, "9"}, {true, "9"}, {true, "9"}, {true, "9"}, GetParam().input);
+    BanState state =
+        With_Rows({ true, "9" }, { true, "9" }, { true, "9" }, { true, "9" }, GetParam().input);
     RecordingDesktop desktop;
     Calculate_Reverse(state, desktop, Dot);
 
     const Split& e = GetParam().expected;
-    const std::pair<Unit, std::int32_t> rows[] = {
-        {Unit::Weeks, e.weeks}, {Unit::Days, e.days}, {Unit::Hours, e.hours}, {Unit::Minutes, e.minutes}};
+    const std::pair<Unit, std::int32_t> rows[] = { { Unit::Weeks, e.weeks }, { Unit::Days, e.days },
+        { Unit::Hours, e.hours }, { Unit::Minutes, e.minutes } };
     for (const auto& [unit, count] : rows) {
         const UnitRow& row = state.row(unit);
         EXPECT_EQ(row.checked(), count > 0) << static_cast<int>(unit);
@@ -211,23 +231,16 @@ TEST_P(Reverse, SplitsTheServerMinutesIntoRows)
     EXPECT_EQ(desktop.messages.size(), GetParam().warns ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Reverse, testing::Values(
-    ReverseCase{"100", {0, 0, 1, 40}},
-    ReverseCase{"6000", {0, 4, 4, 0}},
-    ReverseCase{"45", {0, 0, 0, 45}},
-    ReverseCase{"10080", {1, 0, 0, 0}},
-    ReverseCase{"720", {0, 0, 12, 0}},
-    ReverseCase{"1", {0, 0, 0, 1}},
-    ReverseCase{"2147483647", {213044, 0, 2, 7}},
-    ReverseCase{"90.5", {0, 0, 1, 30}},
-    ReverseCase{"91.5", {0, 0, 1, 32}},
-    ReverseCase{" 60 ", {0, 0, 1, 0}},
-    ReverseCase{"0", {0, 0, 0, 0}, true},
-    ReverseCase{"", {0, 0, 0, 0}, true},
-    ReverseCase{"letters", {0, 0, 0, 0}, true},
-    ReverseCase{"0.4", {0, 0, 0, 0}, true},
-    ReverseCase{"-100", {0, 0, 0, 0}, true},
-    ReverseCase{"-2147483648", {0, 0, 0, 0}, true}));
+INSTANTIATE_TEST_SUITE_P(Cases, Reverse,
+    testing::Values(ReverseCase { "100", { 0, 0, 1, 40 } }, ReverseCase { "6000", { 0, 4, 4, 0 } },
+        ReverseCase { "45", { 0, 0, 0, 45 } }, ReverseCase { "10080", { 1, 0, 0, 0 } },
+        ReverseCase { "720", { 0, 0, 12, 0 } }, ReverseCase { "1", { 0, 0, 0, 1 } },
+        ReverseCase { "2147483647", { 213044, 0, 2, 7 } }, ReverseCase { "90.5", { 0, 0, 1, 30 } },
+        ReverseCase { "91.5", { 0, 0, 1, 32 } }, ReverseCase { " 60 ", { 0, 0, 1, 0 } },
+        ReverseCase { "0", { 0, 0, 0, 0 }, true }, ReverseCase { "", { 0, 0, 0, 0 }, true },
+        ReverseCase { "letters", { 0, 0, 0, 0 }, true },
+        ReverseCase { "0.4", { 0, 0, 0, 0 }, true }, ReverseCase { "-100", { 0, 0, 0, 0 }, true },
+        ReverseCase { "-2147483648", { 0, 0, 0, 0 }, true }));
 
 TEST(Reverse, NegativeInputGivesNonPositiveCounts)
 {
@@ -244,7 +257,7 @@ TEST(Reverse, NegativeInputGivesNonPositiveCounts)
 // the state when called shows the order.
 TEST(Reverse, WarnsBeforeClearingTheRows)
 {
-    BanState state = With_Rows({true, "5"}, {}, {}, {}, "0");
+    BanState state = With_Rows({ true, "5" }, {}, {}, {}, "0");
     struct Snapshot : Messages {
         const BanState* state = nullptr;
         std::optional<UnitRow> minutes_when_shown;
@@ -262,8 +275,8 @@ TEST(Reverse, WarnsBeforeClearingTheRows)
 
 TEST(Reverse, OverflowChangesNothing)
 {
-    for (const char* input : {"3000000000", "2147483647.5", "-2147483649"}) {
-        BanState state = With_Rows({true, "5"}, {false, "7"}, {}, {true, "2"}, input);
+    for (const char* input : { "3000000000", "2147483647.5", "-2147483649" }) {
+        BanState state = With_Rows({ true, "5" }, { false, "7" }, {}, { true, "2" }, input);
         const BanState before = state;
         RecordingDesktop desktop;
         Calculate_Reverse(state, desktop, Dot);
@@ -283,9 +296,9 @@ TEST(RoundTrip, ForwardAfterReverseReproducesTheMinutes)
         values.push_back(static_cast<std::int32_t>(n));
     for (std::int32_t d = 0; d < 30000; ++d)
         values.push_back(2147483647 - d);
-    for (const std::int32_t unit : {Minutes_Per_Hour, Minutes_Per_Day, Minutes_Per_Week})
+    for (const std::int32_t unit : { Minutes_Per_Hour, Minutes_Per_Day, Minutes_Per_Week })
         for (std::int64_t k = 1; k * unit <= 2147483647; k += 997)
-            for (const std::int64_t n : {k * unit - 1, k * unit, k * unit + 1})
+            for (const std::int64_t n : { k * unit - 1, k * unit, k * unit + 1 })
                 if (n >= 1 && n <= 2147483647)
                     values.push_back(static_cast<std::int32_t>(n));
 

@@ -18,10 +18,14 @@ namespace {
 ControlKind Kind_By_Name(std::string_view name)
 {
     const std::map<std::string_view, ControlKind> prefixes = {
-        {"fra", ControlKind::Frame},       {"lbl", ControlKind::Label},
-        {"chk", ControlKind::Check_Box},   {"txt", ControlKind::Edit_Box},
-        {"cmd", ControlKind::Push_Button}, {"lst", ControlKind::Drop_Down_List},
-        {"url", ControlKind::Link_Label},  {"img", ControlKind::Picture_Box},
+        { "fra", ControlKind::Frame },
+        { "lbl", ControlKind::Label },
+        { "chk", ControlKind::Check_Box },
+        { "txt", ControlKind::Edit_Box },
+        { "cmd", ControlKind::Push_Button },
+        { "lst", ControlKind::Drop_Down_List },
+        { "url", ControlKind::Link_Label },
+        { "img", ControlKind::Picture_Box },
     };
     return prefixes.at(name.substr(0, 3));
 }
@@ -29,11 +33,11 @@ ControlKind Kind_By_Name(std::string_view name)
 bool Inside(const TwipsRect& inner, const TwipsRect& outer)
 {
     return inner.left >= outer.left && inner.top >= outer.top
-           && inner.left + inner.width <= outer.left + outer.width
-           && inner.top + inner.height <= outer.top + outer.height;
+        && inner.left + inner.width <= outer.left + outer.width
+        && inner.top + inner.height <= outer.top + outer.height;
 }
 
-class Design : public testing::TestWithParam<const WindowDesign*> {};
+class Design : public testing::TestWithParam<const WindowDesign*> { };
 
 TEST_P(Design, NamesKindsAndTabOrderAgree)
 {
@@ -53,7 +57,7 @@ TEST_P(Design, NamesKindsAndTabOrderAgree)
 TEST_P(Design, EveryControlLiesInItsContainer)
 {
     const WindowDesign& window = *GetParam();
-    const TwipsRect client{0, 0, window.client_width, window.client_height};
+    const TwipsRect client { 0, 0, window.client_width, window.client_height };
     for (std::size_t i = 0; i < window.controls.size(); ++i) {
         const ControlDesign& control = window.controls[i];
         SCOPED_TRACE(std::string(control.name));
@@ -63,7 +67,7 @@ TEST_P(Design, EveryControlLiesInItsContainer)
         const ControlDesign* frame = window.find(control.container);
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->kind, ControlKind::Frame);
-        EXPECT_TRUE(Inside(control.place, {0, 0, frame->place.width, frame->place.height}));
+        EXPECT_TRUE(Inside(control.place, { 0, 0, frame->place.width, frame->place.height }));
         EXPECT_LT(frame - window.controls.data(), std::ptrdiff_t(i)) << "built before its frame";
     }
 }
@@ -80,7 +84,7 @@ TEST_P(Design, FramesComeBeforeWhatLiesOverThem)
         for (std::size_t j = 0; j < i; ++j) {
             const ControlDesign& earlier = window.controls[j];
             EXPECT_FALSE(earlier.kind != ControlKind::Frame
-                         && Inside(window.Client_Place(earlier), frame.place))
+                && Inside(window.Client_Place(earlier), frame.place))
                 << std::string(earlier.name) << " lies under " << std::string(frame.name);
         }
     }
@@ -101,7 +105,7 @@ TEST_P(Design, AtMostOneDefaultAndOneCancelButton)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Design, testing::Values(&frmMainDesign, &frmAboutDesign),
-                         [](const auto& info) { return std::string(info.param->name); });
+    [](const auto& info) { return std::string(info.param->name); });
 
 TEST(MainDesign, IsTitledAsTheProgram)
 {

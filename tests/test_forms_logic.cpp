@@ -35,7 +35,8 @@ public:
     FakeMainView()
     {
         for (const ControlDesign& design : frmMainDesign.controls)
-            controls[std::string(design.name)] = {false, design.enabled, std::string(design.caption)};
+            controls[std::string(design.name)] = { false, design.enabled,
+                std::string(design.caption) };
     }
 
     bool Check_Value(std::string_view name) const override { return at(name).checked; }
@@ -76,12 +77,13 @@ public:
     std::string Rows() const
     {
         std::string rows;
-        for (const char* row : {"Minutes", "Hours", "Days", "Weeks"}) {
+        for (const char* row : { "Minutes", "Hours", "Days", "Weeks" }) {
             const FakeControl& check = at(std::string("chk") + row);
             const FakeControl& box = at(std::string("txt") + row);
             if (check.checked != box.enabled)
                 return std::string("txt") + row + " enabled differs from its check";
-            rows += (rows.empty() ? "" : " ") + std::string(check.checked ? "[x]" : "[ ]") + box.text;
+            rows +=
+                (rows.empty() ? "" : " ") + std::string(check.checked ? "[x]" : "[ ]") + box.text;
         }
         return rows;
     }
@@ -104,7 +106,7 @@ class MainLogic : public testing::Test {
 protected:
     FakeMainView view;
     RecordingDesktop desktop;
-    frmMainLogic logic{view, desktop, NumFormat{"."}};
+    frmMainLogic logic { view, desktop, NumFormat { "." } };
 };
 
 TEST_F(MainLogic, LoadSetsTheCaptionAndResetsThroughTheFirstPreset)
@@ -129,7 +131,7 @@ TEST_F(MainLogic, TickingARowEnablesItsBoxAndKeepsItsText)
     view.Tick("chkHours", false);
     logic.Check_Click(Unit::Hours);
     EXPECT_EQ(view.Rows(), "[ ]0 [ ]7 [ ]0 [ ]0");
-    EXPECT_EQ(view.writes, (std::vector<std::string>{"enable txtHours", "enable txtHours"}));
+    EXPECT_EQ(view.writes, (std::vector<std::string> { "enable txtHours", "enable txtHours" }));
 }
 
 TEST_F(MainLogic, ButtonsRunTheCalculationsOnWhatTheUserTyped)
@@ -157,50 +159,47 @@ TEST_F(MainLogic, ShowingTheStateWritesOnlyWhatChanged)
         std::vector<std::string> writes;
     };
     const Case cases[] = {
-        {"a forward result into txtForward only",
-         [](FakeMainView& v) {
-             v.Tick("chkHours");
-             v.at("txtHours").enabled = true;
-             v.Type("txtHours", "1.5");
-         },
-         [](frmMainLogic& l) { l.Forward_Click(); },
-         {"text txtForward"}},
-        {"a result equal to what is shown: nothing",
-         [](FakeMainView& v) {
-             v.Tick("chkMinutes");
-             v.at("txtMinutes").enabled = true;
-             v.Type("txtMinutes", "90");
-             v.Type("txtForward", "90");
-         },
-         [](frmMainLogic& l) { l.Forward_Click(); },
-         {}},
-        {"a reverse split: the rows that change, check then enable then text",
-         [](FakeMainView& v) { v.Type("txtForward", "100"); },
-         [](frmMainLogic& l) { l.Reverse_Click(); },
-         {"check chkMinutes", "enable txtMinutes", "text txtMinutes", "check chkHours",
-          "enable txtHours", "text txtHours"}},
-        {"a row already as the split wants it is left alone",
-         [](FakeMainView& v) {
-             v.Tick("chkHours");
-             v.at("txtHours").enabled = true;
-             v.Type("txtHours", "1");
-             v.Type("txtForward", "100");
-         },
-         [](frmMainLogic& l) { l.Reverse_Click(); },
-         {"check chkMinutes", "enable txtMinutes", "text txtMinutes"}},
-        {"unticking keeps the text",
-         [](FakeMainView& v) {
-             v.at("txtDays").enabled = true;
-             v.Type("txtDays", "3");
-         },
-         [](frmMainLogic& l) { l.Check_Click(Unit::Days); },
-         {"enable txtDays"}},
+        { "a forward result into txtForward only",
+            [](FakeMainView& v) {
+                v.Tick("chkHours");
+                v.at("txtHours").enabled = true;
+                v.Type("txtHours", "1.5");
+            },
+            [](frmMainLogic& l) { l.Forward_Click(); }, { "text txtForward" } },
+        { "a result equal to what is shown: nothing",
+            [](FakeMainView& v) {
+                v.Tick("chkMinutes");
+                v.at("txtMinutes").enabled = true;
+                v.Type("txtMinutes", "90");
+                v.Type("txtForward", "90");
+            },
+            [](frmMainLogic& l) { l.Forward_Click(); }, {} },
+        { "a reverse split: the rows that change, check then enable then text",
+            [](FakeMainView& v) { v.Type("txtForward", "100"); },
+            [](frmMainLogic& l) { l.Reverse_Click(); },
+            { "check chkMinutes", "enable txtMinutes", "text txtMinutes", "check chkHours",
+                "enable txtHours", "text txtHours" } },
+        { "a row already as the split wants it is left alone",
+            [](FakeMainView& v) {
+                v.Tick("chkHours");
+                v.at("txtHours").enabled = true;
+                v.Type("txtHours", "1");
+                v.Type("txtForward", "100");
+            },
+            [](frmMainLogic& l) { l.Reverse_Click(); },
+            { "check chkMinutes", "enable txtMinutes", "text txtMinutes" } },
+        { "unticking keeps the text",
+            [](FakeMainView& v) {
+                v.at("txtDays").enabled = true;
+                v.Type("txtDays", "3");
+            },
+            [](frmMainLogic& l) { l.Check_Click(Unit::Days); }, { "enable txtDays" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeMainView fresh;
         RecordingDesktop quiet;
-        frmMainLogic own{fresh, quiet, NumFormat{"."}};
+        frmMainLogic own { fresh, quiet, NumFormat { "." } };
         c.before(fresh);
         c.action(own);
         EXPECT_EQ(fresh.writes, c.writes);
@@ -229,9 +228,12 @@ struct KeyCase {
     int code;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
-class CharCode : public testing::TestWithParam<KeyCase> {};
+class CharCode : public testing::TestWithParam<KeyCase> { };
 
 // The character code decides, as on Windows: what types 13 calculates.
 TEST_P(CharCode, IsWhatTheKeyTypes)
@@ -239,29 +241,30 @@ TEST_P(CharCode, IsWhatTheKeyTypes)
     EXPECT_EQ(Char_Code(GetParam().stroke), GetParam().code);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, CharCode, testing::Values(
-    KeyCase{"Return", {KeyName::Return, 0, false, false, false, U'\r'}, 13},
-    KeyCase{"keypad Enter", {KeyName::Keypad_Enter, 0, false, false, false, U'\r'}, 13},
-    KeyCase{"Shift+Return", {KeyName::Return, 0, true, false, false, U'\r'}, 13},
-    KeyCase{"Ctrl+M", {KeyName::Letter, 'M', false, true, false, U'\r'}, 13},
-    KeyCase{"Ctrl+Shift+M", {KeyName::Letter, 'M', true, true, false, 0}, 13},
-    KeyCase{"Ctrl+Return", {KeyName::Return, 0, false, true, false, U'\r'}, 10},
-    KeyCase{"Ctrl+keypad Enter", {KeyName::Keypad_Enter, 0, false, true, false, U'\r'}, 10},
-    KeyCase{"Alt+Return", {KeyName::Return, 0, false, false, true, U'\r'}, 0},
-    KeyCase{"Alt+M", {KeyName::Letter, 'M', false, false, true, U'm'}, 0},
-    KeyCase{"Ctrl+J, a line feed", {KeyName::Letter, 'J', false, true, false, U'\n'}, 10},
-    KeyCase{"m", {KeyName::Letter, 'M', false, false, false, U'm'}, 'm'},
-    KeyCase{"AltGr is Ctrl+Alt and types its character",
-            {KeyName::Other, 0, false, true, true, U'@'}, '@'},
-    KeyCase{"a digit", {KeyName::Other, 0, false, false, false, U'5'}, '5'},
-    KeyCase{"a key that types nothing", {KeyName::Other, 0, false, false, false, 0}, 0}));
+INSTANTIATE_TEST_SUITE_P(Keys, CharCode,
+    testing::Values(KeyCase { "Return", { KeyName::Return, 0, false, false, false, U'\r' }, 13 },
+        KeyCase { "keypad Enter", { KeyName::Keypad_Enter, 0, false, false, false, U'\r' }, 13 },
+        KeyCase { "Shift+Return", { KeyName::Return, 0, true, false, false, U'\r' }, 13 },
+        KeyCase { "Ctrl+M", { KeyName::Letter, 'M', false, true, false, U'\r' }, 13 },
+        KeyCase { "Ctrl+Shift+M", { KeyName::Letter, 'M', true, true, false, 0 }, 13 },
+        KeyCase { "Ctrl+Return", { KeyName::Return, 0, false, true, false, U'\r' }, 10 },
+        KeyCase {
+            "Ctrl+keypad Enter", { KeyName::Keypad_Enter, 0, false, true, false, U'\r' }, 10 },
+        KeyCase { "Alt+Return", { KeyName::Return, 0, false, false, true, U'\r' }, 0 },
+        KeyCase { "Alt+M", { KeyName::Letter, 'M', false, false, true, U'm' }, 0 },
+        KeyCase { "Ctrl+J, a line feed", { KeyName::Letter, 'J', false, true, false, U'\n' }, 10 },
+        KeyCase { "m", { KeyName::Letter, 'M', false, false, false, U'm' }, 'm' },
+        KeyCase { "AltGr is Ctrl+Alt and types its character",
+            { KeyName::Other, 0, false, true, true, U'@' }, '@' },
+        KeyCase { "a digit", { KeyName::Other, 0, false, false, false, U'5' }, '5' },
+        KeyCase { "a key that types nothing", { KeyName::Other, 0, false, false, false, 0 }, 0 }));
 
 TEST_F(MainLogic, OnlyCharacterCode13Calculates)
 {
     view.Tick("chkDays");
     logic.Check_Click(Unit::Days);
     view.Type("txtDays", "1");
-    for (const int code : {10, int('m'), 0})
+    for (const int code : { 10, int('m'), 0 })
         logic.Unit_KeyPress(code);
     EXPECT_EQ(view.Text("txtForward"), "0");
     logic.Unit_KeyPress(13);
@@ -292,33 +295,41 @@ TEST_F(MainLogic, PresetListEvents)
     };
     const std::size_t week = 11, day = 8, hour = 3;
     const Case cases[] = {
-        {"a key on the closed list applies", {{Change, week}}, std::nullopt, "10080",
-         "[ ]0 [ ]0 [ ]0 [x]1"},
-        {"a pick from the dropped list applies", {{Dropped_Change, day}, {Pick, day}},
-         std::nullopt, "1440", "[ ]0 [ ]0 [x]1 [ ]0"},
-        {"keys in the dropped list then Esc: back to the applied entry",
-         {{Change, week}, {Dropped_Change, day}, {Dropped_Change, hour}, {Close_Up}}, week,
-         "10080", "[ ]0 [ ]0 [ ]0 [x]1"},
-        {"the change that follows a pick applies nothing more",
-         {{Pick, hour}, {Change, hour}}, std::nullopt, "60", "[ ]0 [x]1 [ ]0 [ ]0"},
-        {"closing up after a pick keeps the pick", {{Pick, day}, {Close_Up}}, day, "1440",
-         "[ ]0 [ ]0 [x]1 [ ]0"},
-        {"Disable Presets resets", {{Change, week}, {Change, 0}}, std::nullopt, "0",
-         "[ ]0 [ ]0 [ ]0 [ ]0"},
-        {"an index past the list applies nothing", {{Pick, PresetTable.size()}, {Close_Up}}, 0,
-         "0", "[ ]0 [ ]0 [ ]0 [ ]0"},
+        { "a key on the closed list applies", { { Change, week } }, std::nullopt, "10080",
+            "[ ]0 [ ]0 [ ]0 [x]1" },
+        { "a pick from the dropped list applies", { { Dropped_Change, day }, { Pick, day } },
+            std::nullopt, "1440", "[ ]0 [ ]0 [x]1 [ ]0" },
+        { "keys in the dropped list then Esc: back to the applied entry",
+            { { Change, week }, { Dropped_Change, day }, { Dropped_Change, hour }, { Close_Up } },
+            week, "10080", "[ ]0 [ ]0 [ ]0 [x]1" },
+        { "the change that follows a pick applies nothing more",
+            { { Pick, hour }, { Change, hour } }, std::nullopt, "60", "[ ]0 [x]1 [ ]0 [ ]0" },
+        { "closing up after a pick keeps the pick", { { Pick, day }, { Close_Up } }, day, "1440",
+            "[ ]0 [ ]0 [x]1 [ ]0" },
+        { "Disable Presets resets", { { Change, week }, { Change, 0 } }, std::nullopt, "0",
+            "[ ]0 [ ]0 [ ]0 [ ]0" },
+        { "an index past the list applies nothing", { { Pick, PresetTable.size() }, { Close_Up } },
+            0, "0", "[ ]0 [ ]0 [ ]0 [ ]0" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeMainView fresh;
         RecordingDesktop quiet;
-        frmMainLogic own{fresh, quiet, NumFormat{"."}};
+        frmMainLogic own { fresh, quiet, NumFormat { "." } };
         for (const Step& step : c.steps) {
             switch (step.kind) {
-            case Change: own.Presets_Selection_Change(step.index, false); break;
-            case Dropped_Change: own.Presets_Selection_Change(step.index, true); break;
-            case Pick: own.Presets_Pick(step.index); break;
-            case Close_Up: own.Presets_Close_Up(); break;
+            case Change:
+                own.Presets_Selection_Change(step.index, false);
+                break;
+            case Dropped_Change:
+                own.Presets_Selection_Change(step.index, true);
+                break;
+            case Pick:
+                own.Presets_Pick(step.index);
+                break;
+            case Close_Up:
+                own.Presets_Close_Up();
+                break;
             }
         }
         EXPECT_EQ(fresh.shown_preset, c.shown);
@@ -345,9 +356,12 @@ struct CopyCase {
 };
 
 // Names the case in test output.
-void PrintTo(const CopyCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+void PrintTo(const CopyCase& c, std::ostream* out)
+{
+    *out << '"' << c.text << '"';
+}
 
-class Copy : public MainLogic, public testing::WithParamInterface<CopyCase> {};
+class Copy : public MainLogic, public testing::WithParamInterface<CopyCase> { };
 
 TEST_P(Copy, PutsTheTextOnTheClipboardOrRefuses)
 {
@@ -359,23 +373,17 @@ TEST_P(Copy, PutsTheTextOnTheClipboardOrRefuses)
         EXPECT_TRUE(desktop.messages.empty());
     } else {
         EXPECT_EQ(view.clipboard, "before");
-        const RecordedMessage refusal{"Nothing to copy!", MessageIcon::Critical, "Error"};
-        EXPECT_EQ(desktop.messages, std::vector{refusal});
+        const RecordedMessage refusal { "Nothing to copy!", MessageIcon::Critical, "Error" };
+        EXPECT_EQ(desktop.messages, std::vector { refusal });
     }
     EXPECT_EQ(view.Text("txtForward"), GetParam().text);
     EXPECT_TRUE(view.writes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Copy, testing::Values(
-    CopyCase{"90", true},
-    CopyCase{"1.5", true},
-    CopyCase{"1", true},
-    CopyCase{" 42 ", true},
-    CopyCase{"0", false},
-    CopyCase{"", false},
-    CopyCase{"letters", false},
-    CopyCase{"0.5", false},
-    CopyCase{"-90", false}));
+INSTANTIATE_TEST_SUITE_P(Cases, Copy,
+    testing::Values(CopyCase { "90", true }, CopyCase { "1.5", true }, CopyCase { "1", true },
+        CopyCase { " 42 ", true }, CopyCase { "0", false }, CopyCase { "", false },
+        CopyCase { "letters", false }, CopyCase { "0.5", false }, CopyCase { "-90", false }));
 
 TEST_F(MainLogic, AboutDisablesTheWindowFirst)
 {
@@ -394,18 +402,18 @@ TEST_F(MainLogic, FocusAfterAbout)
         const char* back_on;
     };
     const Case cases[] = {
-        {"About clicked", "cmdAbout", nullptr, "cmdAbout"},
-        {"Alt+A from a box", "txtForward", nullptr, "txtForward"},
-        {"from the preset list", "lstPresets", nullptr, "lstPresets"},
-        {"nothing had it", "", nullptr, "chkMinutes"},
-        {"the box that had it was disabled meanwhile", "txtHours",
-         [](FakeMainView& v) { v.at("txtHours").enabled = false; }, "chkMinutes"},
+        { "About clicked", "cmdAbout", nullptr, "cmdAbout" },
+        { "Alt+A from a box", "txtForward", nullptr, "txtForward" },
+        { "from the preset list", "lstPresets", nullptr, "lstPresets" },
+        { "nothing had it", "", nullptr, "chkMinutes" },
+        { "the box that had it was disabled meanwhile", "txtHours",
+            [](FakeMainView& v) { v.at("txtHours").enabled = false; }, "chkMinutes" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeMainView fresh;
         RecordingDesktop quiet;
-        frmMainLogic own{fresh, quiet, NumFormat{"."}};
+        frmMainLogic own { fresh, quiet, NumFormat { "." } };
         fresh.at("txtHours").enabled = true;
         fresh.focus = c.focused;
         own.About_Click();
@@ -435,9 +443,12 @@ struct CentreCase {
     ScreenPoint client;
 };
 
-void PrintTo(const CentreCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CentreCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
-class Centring : public testing::TestWithParam<CentreCase> {};
+class Centring : public testing::TestWithParam<CentreCase> { };
 
 TEST_P(Centring, CentresTheFramedWindow)
 {
@@ -445,14 +456,14 @@ TEST_P(Centring, CentresTheFramedWindow)
     EXPECT_EQ(Centred_Client_Position(c.width, c.height, c.frame, c.area), c.client);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Centring, testing::Values(
-    CentreCase{"no frame", 449, 311, {}, {0, 0, 1024, 768}, {287, 228}},
-    // 22 px of title bar and 1 px borders: the frame, not the client, is centred.
-    CentreCase{"title bar", 449, 311, {1, 22, 1, 1}, {0, 0, 1024, 768}, {287, 239}},
-    CentreCase{"a work area beside a panel", 402, 145, {4, 30, 4, 4}, {64, 24, 960, 744},
-               {343, 336}},
-    CentreCase{"larger than the area keeps its title bar on screen", 449, 311, {1, 22, 1, 1},
-               {0, 0, 400, 300}, {1, 22}}));
+INSTANTIATE_TEST_SUITE_P(Cases, Centring,
+    testing::Values(CentreCase { "no frame", 449, 311, {}, { 0, 0, 1024, 768 }, { 287, 228 } },
+        // 22 px of title bar and 1 px borders: the frame, not the client, is centred.
+        CentreCase { "title bar", 449, 311, { 1, 22, 1, 1 }, { 0, 0, 1024, 768 }, { 287, 239 } },
+        CentreCase { "a work area beside a panel", 402, 145, { 4, 30, 4, 4 }, { 64, 24, 960, 744 },
+            { 343, 336 } },
+        CentreCase { "larger than the area keeps its title bar on screen", 449, 311,
+            { 1, 22, 1, 1 }, { 0, 0, 400, 300 }, { 1, 22 } }));
 
 class FakeAboutView : public frmAboutView {
 public:
@@ -460,7 +471,9 @@ public:
     void Set_Link_Color(Link link, Rgb color) override
     {
         events.push_back(std::string(link == Link::PellowinHome ? "home " : "tindrel ")
-                         + (color == Link_Pressed_Color ? "red" : color == Link_Color ? "blue" : "?"));
+            + (color == Link_Pressed_Color ? "red"
+                    : color == Link_Color  ? "blue"
+                                           : "?"));
     }
 
     std::string caption;
@@ -470,7 +483,10 @@ public:
 // Records the opened addresses among the colour changes.
 class LinkDesktop : public RecordingDesktop {
 public:
-    explicit LinkDesktop(std::vector<std::string>& events) : m_events(events) {}
+    explicit LinkDesktop(std::vector<std::string>& events)
+        : m_events(events)
+    {
+    }
     void Open_Link(std::string_view target) override
     {
         RecordingDesktop::Open_Link(target);
@@ -485,10 +501,10 @@ class AboutLogic : public testing::Test {
 protected:
     FakeMainView main_view;
     RecordingDesktop main_desktop;
-    frmMainLogic main{main_view, main_desktop, NumFormat{"."}};
+    frmMainLogic main { main_view, main_desktop, NumFormat { "." } };
     FakeAboutView view;
-    LinkDesktop desktop{view.events};
-    frmAboutLogic logic{view, main, desktop};
+    LinkDesktop desktop { view.events };
+    frmAboutLogic logic { view, main, desktop };
 };
 
 TEST_F(AboutLogic, LoadSetsItsOwnCaption)
@@ -513,33 +529,40 @@ TEST_F(AboutLogic, LinkPressesAndClicks)
     };
     const std::string open = "open " + std::string(Link_Target(Link::Tindrel));
     const Case cases[] = {
-        {"a click", {{Down}, {Up}}, {"tindrel red", "tindrel blue", open}},
-        {"a double click opens once",
-         {{Down}, {Up}, {Double}, {Up}},
-         {"tindrel red", "tindrel blue", open, "tindrel red", "tindrel blue"}},
-        {"two double clicks open twice",
-         {{Down}, {Up}, {Double}, {Up}, {Down}, {Up}, {Double}, {Up}},
-         {"tindrel red", "tindrel blue", open, "tindrel red", "tindrel blue", "tindrel red",
-          "tindrel blue", open, "tindrel red", "tindrel blue"}},
-        {"released beside the label", {{Down}, {Up_Outside}}, {"tindrel red", "tindrel blue"}},
-        {"the right button",
-         {{Down, MouseButton::Right}, {Up, MouseButton::Right}},
-         {"tindrel red", "tindrel blue"}},
-        {"the middle button", {{Down, MouseButton::Middle}, {Up, MouseButton::Middle}},
-         {"tindrel red", "tindrel blue"}},
-        {"a right release ends a left press without a click",
-         {{Down}, {Up, MouseButton::Right}, {Up}},
-         {"tindrel red", "tindrel blue", "tindrel blue"}},
+        { "a click", { { Down }, { Up } }, { "tindrel red", "tindrel blue", open } },
+        { "a double click opens once", { { Down }, { Up }, { Double }, { Up } },
+            { "tindrel red", "tindrel blue", open, "tindrel red", "tindrel blue" } },
+        { "two double clicks open twice",
+            { { Down }, { Up }, { Double }, { Up }, { Down }, { Up }, { Double }, { Up } },
+            { "tindrel red", "tindrel blue", open, "tindrel red", "tindrel blue", "tindrel red",
+                "tindrel blue", open, "tindrel red", "tindrel blue" } },
+        { "released beside the label", { { Down }, { Up_Outside } },
+            { "tindrel red", "tindrel blue" } },
+        { "the right button", { { Down, MouseButton::Right }, { Up, MouseButton::Right } },
+            { "tindrel red", "tindrel blue" } },
+        { "the middle button", { { Down, MouseButton::Middle }, { Up, MouseButton::Middle } },
+            { "tindrel red", "tindrel blue" } },
+        { "a right release ends a left press without a click",
+            { { Down }, { Up, MouseButton::Right }, { Up } },
+            { "tindrel red", "tindrel blue", "tindrel blue" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         view.events.clear();
         for (const Step& step : c.steps) {
             switch (step.kind) {
-            case Down: logic.Link_MouseDown(Link::Tindrel, step.button); break;
-            case Double: logic.Link_MouseDown(Link::Tindrel, step.button, true); break;
-            case Up: logic.Link_MouseUp(Link::Tindrel, step.button, true); break;
-            case Up_Outside: logic.Link_MouseUp(Link::Tindrel, step.button, false); break;
+            case Down:
+                logic.Link_MouseDown(Link::Tindrel, step.button);
+                break;
+            case Double:
+                logic.Link_MouseDown(Link::Tindrel, step.button, true);
+                break;
+            case Up:
+                logic.Link_MouseUp(Link::Tindrel, step.button, true);
+                break;
+            case Up_Outside:
+                logic.Link_MouseUp(Link::Tindrel, step.button, false);
+                break;
             }
         }
         EXPECT_EQ(view.events, c.events);
@@ -548,11 +571,11 @@ TEST_F(AboutLogic, LinkPressesAndClicks)
 
 TEST_F(AboutLogic, EachLinkOpensItsOwnAddress)
 {
-    for (const Link link : {Link::PellowinHome, Link::Tindrel}) {
+    for (const Link link : { Link::PellowinHome, Link::Tindrel }) {
         desktop.links.clear();
         logic.Link_MouseDown(link, MouseButton::Left);
         logic.Link_MouseUp(link, MouseButton::Left, true);
-        EXPECT_EQ(desktop.links, std::vector{std::string(Link_Target(link))});
+        EXPECT_EQ(desktop.links, std::vector { std::string(Link_Target(link)) });
     }
     EXPECT_NE(Link_Target(Link::PellowinHome), Link_Target(Link::Tindrel));
 }
@@ -560,9 +583,9 @@ TEST_F(AboutLogic, EachLinkOpensItsOwnAddress)
 TEST_F(AboutLogic, UpdateButtonOnlyApologises)
 {
     logic.Update_Click();
-    const RecordedMessage notice{"This feature is not currently implimented, sorry.",
-                                 MessageIcon::Exclamation, "Warning"};
-    EXPECT_EQ(desktop.messages, std::vector{notice});
+    const RecordedMessage notice { "This feature is not currently implimented, sorry.",
+        MessageIcon::Exclamation, "Warning" };
+    EXPECT_EQ(desktop.messages, std::vector { notice });
     EXPECT_TRUE(view.events.empty());
 }
 

@@ -12,10 +12,10 @@ using namespace qbc;
 
 namespace {
 
-const NumFormat Dot{"."};
-const NumFormat Comma{","};
+const NumFormat Dot { "." };
+const NumFormat Comma { "," };
 // U+066B ARABIC DECIMAL SEPARATOR, two bytes in UTF-8.
-const NumFormat Arabic{"\u066B"};
+const NumFormat Arabic { "\u066B" };
 
 struct TextCase {
     const char* text;
@@ -23,46 +23,33 @@ struct TextCase {
 };
 
 // Names the case in test output.
-void PrintTo(const TextCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+void PrintTo(const TextCase& c, std::ostream* out)
+{
+    *out << '"' << c.text << '"';
+}
 
-class TextToDoubleDot : public testing::TestWithParam<TextCase> {};
+class TextToDoubleDot : public testing::TestWithParam<TextCase> { };
 
 TEST_P(TextToDoubleDot, ReadsPlainDecimalForms)
 {
-    EXPECT_EQ(Text_To_Double(GetParam().text, Dot), GetParam().expected) << '"' << GetParam().text << '"';
+    EXPECT_EQ(Text_To_Double(GetParam().text, Dot), GetParam().expected)
+        << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, TextToDoubleDot, testing::Values(
-    TextCase{"1.5", 1.5},
-    TextCase{"0", 0.0},
-    TextCase{"90", 90.0},
-    TextCase{"  12  ", 12.0},
-    TextCase{"\t7\t", 7.0},
-    TextCase{"+3", 3.0},
-    TextCase{"-40", -40.0},
-    TextCase{" -2.25 ", -2.25},
-    TextCase{".5", 0.5},
-    TextCase{"5.", 5.0},
-    TextCase{"-.5", -0.5},
-    TextCase{"007", 7.0},
-    TextCase{"", ConvError::TypeMismatch},
-    TextCase{"   ", ConvError::TypeMismatch},
-    TextCase{"abc", ConvError::TypeMismatch},
-    TextCase{".", ConvError::TypeMismatch},
-    TextCase{"-", ConvError::TypeMismatch},
-    TextCase{"+-1", ConvError::TypeMismatch},
-    TextCase{"1 2", ConvError::TypeMismatch},
-    TextCase{"1.2.3", ConvError::TypeMismatch},
-    TextCase{"1,5", ConvError::TypeMismatch},
-    TextCase{"1e3", ConvError::TypeMismatch},
-    TextCase{"1,000", ConvError::TypeMismatch},
-    TextCase{"0x10", ConvError::TypeMismatch},
-    TextCase{"$5", ConvError::TypeMismatch},
-    TextCase{"(5)", ConvError::TypeMismatch},
-    TextCase{"inf", ConvError::TypeMismatch},
-    TextCase{"nan", ConvError::TypeMismatch},
-    TextCase{"- 5", ConvError::TypeMismatch},
-    TextCase{"5-", ConvError::TypeMismatch}));
+INSTANTIATE_TEST_SUITE_P(Forms, TextToDoubleDot,
+    testing::Values(TextCase { "1.5", 1.5 }, TextCase { "0", 0.0 }, TextCase { "90", 90.0 },
+        TextCase { "  12  ", 12.0 }, TextCase { "\t7\t", 7.0 }, TextCase { "+3", 3.0 },
+        TextCase { "-40", -40.0 }, TextCase { " -2.25 ", -2.25 }, TextCase { ".5", 0.5 },
+        TextCase { "5.", 5.0 }, TextCase { "-.5", -0.5 }, TextCase { "007", 7.0 },
+        TextCase { "", ConvError::TypeMismatch }, TextCase { "   ", ConvError::TypeMismatch },
+        TextCase { "abc", ConvError::TypeMismatch }, TextCase { ".", ConvError::TypeMismatch },
+        TextCase { "-", ConvError::TypeMismatch }, TextCase { "+-1", ConvError::TypeMismatch },
+        TextCase { "1 2", ConvError::TypeMismatch }, TextCase { "1.2.3", ConvError::TypeMismatch },
+        TextCase { "1,5", ConvError::TypeMismatch }, TextCase { "1e3", ConvError::TypeMismatch },
+        TextCase { "1,000", ConvError::TypeMismatch }, TextCase { "0x10", ConvError::TypeMismatch },
+        TextCase { "$5", ConvError::TypeMismatch }, TextCase { "(5)", ConvError::TypeMismatch },
+        TextCase { "inf", ConvError::TypeMismatch }, TextCase { "nan", ConvError::TypeMismatch },
+        TextCase { "- 5", ConvError::TypeMismatch }, TextCase { "5-", ConvError::TypeMismatch }));
 
 TEST(TextToDouble, UsesTheGivenDecimalSeparatorOnly)
 {
@@ -72,7 +59,10 @@ TEST(TextToDouble, UsesTheGivenDecimalSeparatorOnly)
     EXPECT_EQ(Text_To_Double("1\u066B5", Arabic), Converted<double>(1.5));
     EXPECT_EQ(Text_To_Double("-2\u066B", Arabic), Converted<double>(-2.0));
     // Half of the two-byte separator is not a separator.
-    EXPECT_EQ(Text_To_Double("1\xD9" "5", Arabic), Converted<double>(ConvError::TypeMismatch));
+    EXPECT_EQ(Text_To_Double("1\xD9"
+                             "5",
+                  Arabic),
+        Converted<double>(ConvError::TypeMismatch));
     EXPECT_EQ(Text_To_Double("1.5", Arabic), Converted<double>(ConvError::TypeMismatch));
 }
 
@@ -92,7 +82,8 @@ TEST(TextToDouble, OverflowIsErrorSixButTinyValuesAreNearZero)
 
     // The largest double still reads; one digit more does not.
     EXPECT_TRUE(Text_To_Double("179769313486231570" + std::string(291, '0'), Dot).ok());
-    EXPECT_EQ(Text_To_Double("1" + std::string(309, '0'), Dot), Converted<double>(ConvError::Overflow));
+    EXPECT_EQ(
+        Text_To_Double("1" + std::string(309, '0'), Dot), Converted<double>(ConvError::Overflow));
 }
 
 TEST(TextToDouble, AMegabyteOfDigitsIsAnswered)
@@ -109,38 +100,37 @@ struct LongCase {
 };
 
 // Names the case in test output.
-void PrintTo(const LongCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+void PrintTo(const LongCase& c, std::ostream* out)
+{
+    *out << '"' << c.text << '"';
+}
 
-class TextToLong : public testing::TestWithParam<LongCase> {};
+class TextToLong : public testing::TestWithParam<LongCase> { };
 
 TEST_P(TextToLong, RoundsHalvesToEvenAndChecksTheRange)
 {
-    EXPECT_EQ(Text_To_Long(GetParam().text, Dot), GetParam().expected) << '"' << GetParam().text << '"';
+    EXPECT_EQ(Text_To_Long(GetParam().text, Dot), GetParam().expected)
+        << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, TextToLong, testing::Values(
-    LongCase{"2.5", 2},
-    LongCase{"3.5", 4},
-    LongCase{"90.5", 90},
-    LongCase{"91.5", 92},
-    LongCase{"-2.5", -2},
-    LongCase{"0.4999", 0},
-    LongCase{"2147483647", 2147483647},
-    LongCase{"2147483647.4", 2147483647},
-    LongCase{"2147483647.5", ConvError::Overflow},
-    LongCase{"2147483648", ConvError::Overflow},
-    LongCase{"-2147483648", std::numeric_limits<std::int32_t>::min()},
-    LongCase{"-2147483648.5", std::numeric_limits<std::int32_t>::min()},
-    LongCase{"-2147483649", ConvError::Overflow},
-    LongCase{"3000000000", ConvError::Overflow},
-    LongCase{"", ConvError::TypeMismatch},
-    LongCase{"  ", ConvError::TypeMismatch},
-    LongCase{"ten", ConvError::TypeMismatch}));
+INSTANTIATE_TEST_SUITE_P(Values, TextToLong,
+    testing::Values(LongCase { "2.5", 2 }, LongCase { "3.5", 4 }, LongCase { "90.5", 90 },
+        LongCase { "91.5", 92 }, LongCase { "-2.5", -2 }, LongCase { "0.4999", 0 },
+        LongCase { "2147483647", 2147483647 }, LongCase { "2147483647.4", 2147483647 },
+        LongCase { "2147483647.5", ConvError::Overflow },
+        LongCase { "2147483648", ConvError::Overflow },
+        LongCase { "-2147483648", std::numeric_limits<std::int32_t>::min() },
+        LongCase { "-2147483648.5", std::numeric_limits<std::int32_t>::min() },
+        LongCase { "-2147483649", ConvError::Overflow },
+        LongCase { "3000000000", ConvError::Overflow }, LongCase { "", ConvError::TypeMismatch },
+        LongCase { "  ", ConvError::TypeMismatch }, LongCase { "ten", ConvError::TypeMismatch }));
 
 TEST(DoubleToLong, RejectsWhatIsNotFinite)
 {
-    EXPECT_EQ(Double_To_Long(std::numeric_limits<double>::infinity()), Converted<std::int32_t>(ConvError::Overflow));
-    EXPECT_EQ(Double_To_Long(-std::numeric_limits<double>::infinity()), Converted<std::int32_t>(ConvError::Overflow));
+    EXPECT_EQ(Double_To_Long(std::numeric_limits<double>::infinity()),
+        Converted<std::int32_t>(ConvError::Overflow));
+    EXPECT_EQ(Double_To_Long(-std::numeric_limits<double>::infinity()),
+        Converted<std::int32_t>(ConvError::Overflow));
     EXPECT_EQ(Double_To_Long(std::nan("")), Converted<std::int32_t>(ConvError::Overflow));
     EXPECT_EQ(Double_To_Long(2147483647.4), Converted<std::int32_t>(2147483647));
     EXPECT_EQ(Double_To_Long(2147483647.5), Converted<std::int32_t>(ConvError::Overflow));

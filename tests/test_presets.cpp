@@ -12,7 +12,7 @@ using namespace qbc;
 
 namespace {
 
-const NumFormat Dot{"."};
+const NumFormat Dot { "." };
 
 struct PresetCase {
     const char* label;
@@ -25,9 +25,12 @@ struct PresetCase {
 };
 
 // Names the case in test output.
-void PrintTo(const PresetCase& c, std::ostream* out) { *out << '"' << c.label << '"'; }
+void PrintTo(const PresetCase& c, std::ostream* out)
+{
+    *out << '"' << c.label << '"';
+}
 
-class ApplyPreset : public testing::TestWithParam<PresetCase> {};
+class ApplyPreset : public testing::TestWithParam<PresetCase> { };
 
 TEST_P(ApplyPreset, FillsTheMinutesAndSplitsThem)
 {
@@ -39,8 +42,9 @@ TEST_P(ApplyPreset, FillsTheMinutesAndSplitsThem)
     Apply_Preset(state, GetParam().label, desktop, Dot);
 
     EXPECT_EQ(state.txtForward, GetParam().minutes);
-    const std::pair<Unit, const char*> rows[] = {{Unit::Weeks, GetParam().weeks},
-        {Unit::Days, GetParam().days}, {Unit::Hours, GetParam().hours}, {Unit::Minutes, GetParam().mins}};
+    const std::pair<Unit, const char*> rows[] = { { Unit::Weeks, GetParam().weeks },
+        { Unit::Days, GetParam().days }, { Unit::Hours, GetParam().hours },
+        { Unit::Minutes, GetParam().mins } };
     for (const auto& [unit, text] : rows) {
         EXPECT_EQ(state.row(unit).text, text);
         EXPECT_EQ(state.row(unit).checked(), std::string(text) != "0");
@@ -48,22 +52,22 @@ TEST_P(ApplyPreset, FillsTheMinutesAndSplitsThem)
     EXPECT_TRUE(desktop.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ApplyPreset, testing::Values(
-    PresetCase{"Disable Presets", "0", "0", "0", "0", "0"},
-    PresetCase{"15 Minutes", "15", "0", "0", "0", "15"},
-    PresetCase{"30 Minutes", "30", "0", "0", "0", "30"},
-    PresetCase{"1 Hour", "60", "0", "0", "1", "0"},
-    PresetCase{"2 Hours", "120", "0", "0", "2", "0"},
-    PresetCase{"3 Hours", "180", "0", "0", "3", "0"},
-    PresetCase{"4 Hours", "240", "0", "0", "4", "0"},
-    PresetCase{"12 Hours", "720", "0", "0", "12", "0"},
-    PresetCase{"1 Day", "1440", "0", "1", "0", "0"},
-    PresetCase{"2 Days", "2880", "0", "2", "0", "0"},
-    PresetCase{"3 Days", "4320", "0", "3", "0", "0"},
-    PresetCase{"1 Week", "10080", "1", "0", "0", "0"},
-    PresetCase{"2 Weeks", "20160", "2", "0", "0", "0"},
-    PresetCase{"3 Weeks", "30240", "3", "0", "0", "0"},
-    PresetCase{"4 Weeks", "40320", "4", "0", "0", "0"}));
+INSTANTIATE_TEST_SUITE_P(Table, ApplyPreset,
+    testing::Values(PresetCase { "Disable Presets", "0", "0", "0", "0", "0" },
+        PresetCase { "15 Minutes", "15", "0", "0", "0", "15" },
+        PresetCase { "30 Minutes", "30", "0", "0", "0", "30" },
+        PresetCase { "1 Hour", "60", "0", "0", "1", "0" },
+        PresetCase { "2 Hours", "120", "0", "0", "2", "0" },
+        PresetCase { "3 Hours", "180", "0", "0", "3", "0" },
+        PresetCase { "4 Hours", "240", "0", "0", "4", "0" },
+        PresetCase { "12 Hours", "720", "0", "0", "12", "0" },
+        PresetCase { "1 Day", "1440", "0", "1", "0", "0" },
+        PresetCase { "2 Days", "2880", "0", "2", "0", "0" },
+        PresetCase { "3 Days", "4320", "0", "3", "0", "0" },
+        PresetCase { "1 Week", "10080", "1", "0", "0", "0" },
+        PresetCase { "2 Weeks", "20160", "2", "0", "0", "0" },
+        PresetCase { "3 Weeks", "30240", "3", "0", "0", "0" },
+        PresetCase { "4 Weeks", "40320", "4", "0", "0", "0" }));
 
 TEST(ApplyPreset, TableIsInListOrder)
 {
@@ -98,9 +102,12 @@ struct UnknownLabelCase {
 };
 
 // Names the case in test output.
-void PrintTo(const UnknownLabelCase& c, std::ostream* out) { *out << '"' << c.label << '"'; }
+void PrintTo(const UnknownLabelCase& c, std::ostream* out)
+{
+    *out << '"' << c.label << '"';
+}
 
-class ApplyUnknownLabel : public testing::TestWithParam<UnknownLabelCase> {};
+class ApplyUnknownLabel : public testing::TestWithParam<UnknownLabelCase> { };
 
 // A label that matches no row (the match is exact and case-sensitive) keeps
 // txtForward and acts on whatever it holds.
@@ -118,13 +125,12 @@ TEST_P(ApplyUnknownLabel, KeepsTheMinutesAndActsOnThem)
     EXPECT_EQ(desktop.messages.size(), GetParam().warns ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ApplyUnknownLabel, testing::Values(
-    UnknownLabelCase{"1 hour", "90", true},
-    UnknownLabelCase{"1 Hour ", "60", true},
-    UnknownLabelCase{"", "-5", false},
-    UnknownLabelCase{"5 Years", "letters", false},
-    // Positive, so it is split, but it rounds to no minutes at all.
-    UnknownLabelCase{"5 Years", "0.5", false, true}));
+INSTANTIATE_TEST_SUITE_P(Cases, ApplyUnknownLabel,
+    testing::Values(UnknownLabelCase { "1 hour", "90", true },
+        UnknownLabelCase { "1 Hour ", "60", true }, UnknownLabelCase { "", "-5", false },
+        UnknownLabelCase { "5 Years", "letters", false },
+        // Positive, so it is split, but it rounds to no minutes at all.
+        UnknownLabelCase { "5 Years", "0.5", false, true }));
 
 TEST(ApplyUnknownLabel, OverflowingMinutesChangeNothing)
 {

@@ -155,7 +155,8 @@ QFont Font_Of(FontChoice font)
 class Centring final : public QObject {
 public:
     explicit Centring(QWidget& window)
-        : QObject(&window), m_window(window)
+        : QObject(&window)
+        , m_window(window)
     {
         window.installEventFilter(this);
     }
@@ -187,8 +188,8 @@ protected:
         case QEvent::WindowActivate:
             if (const QWindow* handle = m_window.windowHandle()) {
                 const QMargins margins = handle->frameMargins();
-                if (FrameMargins { margins.left(), margins.top(), margins.right(),
-                        margins.bottom() }
+                if (FrameMargins {
+                        margins.left(), margins.top(), margins.right(), margins.bottom() }
                     != m_margins)
                     Place();
             }

@@ -14,8 +14,7 @@ class BuiltControls {
 public:
     void add(std::string_view name, QWidget* control);
     QWidget* get(std::string_view name) const;
-    template <typename Control>
-    Control* get(std::string_view name) const
+    template <typename Control> Control* get(std::string_view name) const
     {
         return static_cast<Control*>(get(name));
     }

@@ -103,19 +103,20 @@ void frmAbout::changeEvent(QEvent* event)
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event)
 {
-    const Link link = watched == link_label(Link::PellowinHome) ? Link::PellowinHome : Link::Tindrel;
+    const Link link =
+        watched == link_label(Link::PellowinHome) ? Link::PellowinHome : Link::Tindrel;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        m_logic.Link_MouseDown(link, Button_Of(mouse->button()),
-            event->type() == QEvent::MouseButtonDblClick);
+        m_logic.Link_MouseDown(
+            link, Button_Of(mouse->button()), event->type() == QEvent::MouseButtonDblClick);
         return true;
     }
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool over = static_cast<QWidget*>(watched)->rect().contains(
-            mouse->position().toPoint());
+        const bool over =
+            static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
         m_logic.Link_MouseUp(link, Button_Of(mouse->button()), over);
         return true;
     }

@@ -179,12 +179,13 @@ void Create_Control(HWND parent, const WindowDesign& window, const ControlDesign
         scale(place.left), scale(place.top), scale(place.width), scale(place.height), parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.get(Face_Of(design.font))), FALSE);
+    SendMessageW(
+        control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.get(Face_Of(design.font))), FALSE);
     // An edit box has the text cursor of its own.
     if (design.pointer != MousePointer::Default && design.kind != ControlKind::Edit_Box) {
         const LPCWSTR cursor = design.pointer == MousePointer::Cross ? IDC_CROSS : IDC_IBEAM;
-        SetWindowSubclass(control, Pointer_Proc, 0,
-            reinterpret_cast<DWORD_PTR>(LoadCursorW(nullptr, cursor)));
+        SetWindowSubclass(
+            control, Pointer_Proc, 0, reinterpret_cast<DWORD_PTR>(LoadCursorW(nullptr, cursor)));
     }
 }
 

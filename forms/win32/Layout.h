@@ -50,8 +50,7 @@ void Create_Controls(HWND window, const WindowDesign& design, std::span<const Na
     const Scale& scale, const Fonts& fonts);
 
 // The design of the control with this identifier, or null.
-const ControlDesign* Design_Of(
-    const WindowDesign& design, std::span<const NamedId> ids, int id);
+const ControlDesign* Design_Of(const WindowDesign& design, std::span<const NamedId> ids, int id);
 
 // A fixed border and title bar with the design's buttons.
 DWORD Window_Style(const WindowDesign& design);

@@ -127,8 +127,8 @@ INT_PTR CALLBACK frmMain::Dialog_Proc(HWND window, UINT message, WPARAM wparam, 
         return TRUE;
     case WM_CTLCOLORSTATIC:
         // Labels are transparent over the window's background.
-        if (const ControlDesign* control = Design_Of(
-                frmMainDesign, Main_Ids, GetDlgCtrlID(reinterpret_cast<HWND>(lparam)));
+        if (const ControlDesign* control =
+                Design_Of(frmMainDesign, Main_Ids, GetDlgCtrlID(reinterpret_cast<HWND>(lparam)));
             control && control->transparent) {
             SetBkMode(reinterpret_cast<HDC>(wparam), TRANSPARENT);
             return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
@@ -193,8 +193,8 @@ void frmMain::On_Preset_Notification(int code)
     switch (code) {
     case CBN_SELCHANGE:
         if (index != CB_ERR)
-            m_logic.Presets_Selection_Change(static_cast<std::size_t>(index),
-                SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) != 0);
+            m_logic.Presets_Selection_Change(
+                static_cast<std::size_t>(index), SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) != 0);
         break;
     case CBN_SELENDOK:
         // Ends every pick from the dropped list, also of the entry shown.

@@ -117,8 +117,8 @@ void tst_design::windowMatchesItsDesign()
     QFETCH(const qbc::WindowDesign*, design);
     QWidget* window = Window_Of(*design);
     QCOMPARE(window->objectName(), Q(design->name));
-    const QSize client(qbc::qt::From_Twips(design->client_width),
-        qbc::qt::From_Twips(design->client_height));
+    const QSize client(
+        qbc::qt::From_Twips(design->client_width), qbc::qt::From_Twips(design->client_height));
     QCOMPARE(window->size(), client);
     QCOMPARE(window->minimumSize(), client);
     QCOMPARE(window->maximumSize(), client);
@@ -149,8 +149,7 @@ void tst_design::controlMatchesItsDesign()
     // Its place in the window is the design's. A control over a frame is the
     // frame's child in Qt, so that a screen reader finds it there.
     const qbc::TwipsRect place = design->Client_Place(want);
-    const QRect in_window =
-        qbc::qt::Twips_Rect(place.left, place.top, place.width, place.height);
+    const QRect in_window = qbc::qt::Twips_Rect(place.left, place.top, place.width, place.height);
     QCOMPARE(QRect(control->mapTo(window, QPoint(0, 0)), control->size()), in_window);
     QWidget* frame = nullptr;
     for (const qbc::ControlDesign& other : design->controls) {
@@ -175,11 +174,12 @@ void tst_design::controlMatchesItsDesign()
     // The designed colour on the light test palette, where it is legible.
     if (want.fore_color) {
         const qbc::Rgb rgb = *want.fore_color;
-        QCOMPARE(control->palette().color(QPalette::WindowText), QColor(rgb.red, rgb.green, rgb.blue));
+        QCOMPARE(
+            control->palette().color(QPalette::WindowText), QColor(rgb.red, rgb.green, rgb.blue));
     }
     const Qt::CursorShape pointer = want.pointer == qbc::MousePointer::Cross ? Qt::CrossCursor
-        : want.pointer == qbc::MousePointer::Text_Cursor                    ? Qt::IBeamCursor
-                                                                            : Qt::ArrowCursor;
+        : want.pointer == qbc::MousePointer::Text_Cursor                     ? Qt::IBeamCursor
+                                                                             : Qt::ArrowCursor;
     QCOMPARE(control->cursor().shape(), pointer);
     if (want.kind == qbc::ControlKind::Label || want.kind == qbc::ControlKind::Link_Label) {
         auto* label = qobject_cast<QLabel*>(control);

@@ -5,8 +5,8 @@
 #include "forms/qt/frmMain.h"
 #include "tests/RecordingDesktop.h"
 
-#include <QCheckBox>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>

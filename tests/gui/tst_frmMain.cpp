@@ -506,9 +506,8 @@ void tst_frmMain::accessibleNames()
     // What a screen reader says for each control, derived by Qt or given.
     for (QWidget* widget : m_main->findChildren<QWidget*>()) {
         if (widget->objectName().size() > 3 && widget->objectName().at(3).isUpper())
-            QVERIFY2(!QAccessible::queryAccessibleInterface(widget)
-                          ->text(QAccessible::Name)
-                          .isEmpty(),
+            QVERIFY2(
+                !QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty(),
                 qPrintable(widget->objectName()));
     }
     // No label names an edit box: a box is named after its row, txtForward

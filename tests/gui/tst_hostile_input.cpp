@@ -39,7 +39,6 @@ const QString Sentinel = QStringLiteral("clipboard before the action");
 // In the clipboard column: refused with "Nothing to copy!", clipboard kept.
 const QString Refused = QStringLiteral("refused");
 
-
 } // namespace
 
 void tst_hostile_input::init()
