@@ -1,7 +1,8 @@
 // Start-up of the Linux program: the toolkit, the user's decimal separator,
-// then frmMain (which centres itself), until End_Program leaves the event loop. It takes no
-// command line; the platform comes from the environment (QT_QPA_PLATFORM,
-// DISPLAY, WAYLAND_DISPLAY) as Qt reads it, XWayland first on a Wayland desktop.
+// then frmMain, which centres itself, until End_Program leaves the event
+// loop. It takes no command line; the platform comes from the environment
+// (QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY) as Qt reads it, XWayland first
+// on a Wayland desktop.
 #include "Version.h"
 #include "forms/qt/Layout.h"
 #include "forms/qt/frmMain.h"
