@@ -1,10 +1,10 @@
 #include "Build.h"
 
 #include "Accessible.h"
-#include "Contrast.h"
 #include "Layout.h"
 #include "WindowStyle.h"
 #include "forms/Centring.h"
+#include "forms/Contrast.h"
 #include "shell/qt/QtText.h"
 
 #include <QApplication>
@@ -243,9 +243,11 @@ void Set_Fore_Color(QWidget& control, Rgb designed)
 {
     QPalette palette = control.palette();
     const QWidget* window = control.window();
-    palette.setColor(QPalette::WindowText,
-        Legible_Colour(QColor(designed.red, designed.green, designed.blue),
-            window->palette().color(window->backgroundRole())));
+    const QColor background = window->palette().color(window->backgroundRole()).toRgb();
+    const Rgb legible = Legible_Color(designed,
+        { std::uint8_t(background.red()), std::uint8_t(background.green()),
+            std::uint8_t(background.blue()) });
+    palette.setColor(QPalette::WindowText, QColor(legible.red, legible.green, legible.blue));
     control.setPalette(palette);
 }
 

@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "ControlIds.h"
+#include "forms/Contrast.h"
 #include "forms/frmAboutDesign.h"
 #include "shell/Identity.h"
 #include "shell/win32/ResourceIds.h"
@@ -17,6 +18,11 @@ static_assert(Identifies_Every_Control(About_Ids, frmAboutDesign));
 COLORREF To_Colorref(Rgb color)
 {
     return RGB(color.red, color.green, color.blue);
+}
+
+Rgb From_Colorref(COLORREF color)
+{
+    return { GetRValue(color), GetGValue(color), GetBValue(color) };
 }
 
 int Link_Index(Link link)
@@ -52,7 +58,7 @@ frmAbout::frmAbout(HWND owner, frmMainLogic& main, Desktop& desktop)
     , m_logic(*this, main, desktop)
     , m_scale(Scale::Of_System())
     , m_fonts(m_scale)
-    , m_link_colors { To_Colorref(Link_Color), To_Colorref(Link_Color) }
+    , m_link_colors { Link_Color, Link_Color }
 {
 }
 
@@ -123,7 +129,10 @@ INT_PTR CALLBACK frmAbout::Dialog_Proc(HWND window, UINT message, WPARAM wparam,
         HDC dc = reinterpret_cast<HDC>(wparam);
         SetBkMode(dc, TRANSPARENT);
         if (id == urlPellowinHome || id == urlTindrel)
-            SetTextColor(dc, self->m_link_colors[Link_Index(Link_Of(id))]);
+            // Read afresh at each paint, so a change of the desktop's colours is followed.
+            SetTextColor(dc,
+                To_Colorref(Legible_Color(self->m_link_colors[Link_Index(Link_Of(id))],
+                    From_Colorref(GetSysColor(COLOR_BTNFACE)))));
         return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_NCDESTROY:
@@ -183,7 +192,7 @@ void frmAbout::Set_Caption(std::string_view caption)
 
 void frmAbout::Set_Link_Color(Link link, Rgb color)
 {
-    m_link_colors[Link_Index(link)] = To_Colorref(color);
+    m_link_colors[Link_Index(link)] = color;
     HWND label = GetDlgItem(m_hwnd, link == Link::PellowinHome ? urlPellowinHome : urlTindrel);
     InvalidateRect(label, nullptr, TRUE);
     UpdateWindow(label);

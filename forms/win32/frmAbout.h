@@ -37,7 +37,8 @@ private:
     Fonts m_fonts;
     HWND m_hwnd = nullptr;
     HBITMAP m_logo = nullptr;
-    COLORREF m_link_colors[2];
+    // As designed; drawn through Legible_Color against the window's background.
+    Rgb m_link_colors[2];
 };
 
 } // namespace qbc::win32

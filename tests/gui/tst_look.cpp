@@ -3,7 +3,7 @@
 // the line of the boxes beside them, and message boxes like the windows.
 #include "MainWindowTest.h"
 
-#include "forms/qt/Contrast.h"
+#include "forms/Contrast.h"
 #include "forms/qt/frmAbout.h"
 
 #include <QComboBox>
@@ -17,11 +17,19 @@
 #include <QStyleOption>
 
 using namespace gui_test;
-using qbc::qt::Contrast_Ratio;
 
 Q_DECLARE_METATYPE(QPalette)
 
 namespace {
+
+double Contrast_Ratio(const QColor& text, const QColor& background)
+{
+    const auto rgb = [](const QColor& colour) {
+        const QColor c = colour.toRgb();
+        return qbc::Rgb { std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue()) };
+    };
+    return qbc::Contrast_Ratio(rgb(text), rgb(background));
+}
 
 QPalette Dark_Palette()
 {
@@ -71,8 +79,6 @@ private slots:
     void init() { Open_Main(); }
     void cleanup();
 
-    void contrastRatio_data();
-    void contrastRatio();
     void everyTextIsLegibleInLightAndDarkPalettes_data();
     void everyTextIsLegibleInLightAndDarkPalettes();
     void frameBorderRunsThroughItsCaption();
@@ -88,31 +94,6 @@ void tst_look::cleanup()
 {
     Close_Main();
     QApplication::setPalette(m_palette_before);
-}
-
-void tst_look::contrastRatio_data()
-{
-    QTest::addColumn<QColor>("text");
-    QTest::addColumn<QColor>("background");
-    QTest::addColumn<double>("ratio");
-    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
-    QTest::newRow("either way round") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
-    QTest::newRow("same colour") << QColor(0x80, 0x40, 0x20) << QColor(0x80, 0x40, 0x20) << 1.0;
-    QTest::newRow("designed blue on white") << QColor(0, 0, 255) << QColor(Qt::white) << 8.59;
-    QTest::newRow("designed red on white") << QColor(255, 0, 0) << QColor(Qt::white) << 4.0;
-    QTest::newRow("designed blue on dark grey")
-        << QColor(0, 0, 255) << QColor(0x35, 0x35, 0x35) << 1.43;
-    QTest::newRow("mid grey on white, below the linear knee")
-        << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
-}
-
-void tst_look::contrastRatio()
-{
-    QFETCH(QColor, text);
-    QFETCH(QColor, background);
-    QFETCH(double, ratio);
-    QVERIFY2(qAbs(Contrast_Ratio(text, background) - ratio) < 0.01,
-        qPrintable(QString::number(Contrast_Ratio(text, background))));
 }
 
 void tst_look::everyTextIsLegibleInLightAndDarkPalettes_data()

@@ -5,6 +5,8 @@
 // Usage: qbc-wine-tests [GoogleTest flags] [PROGRAM.exe]
 #include "Program.h"
 
+#include "forms/Contrast.h"
+#include "forms/frmAboutLogic.h"
 #include "forms/frmMainDesign.h"
 #include "forms/win32/ControlIds.h"
 #include "shell/Identity.h"
@@ -334,6 +336,16 @@ TEST_F(AboutWindow, LinkIsRedWhilePressedAndBlueOnRelease)
     Sleep(100);
     EXPECT_GT(Count_Pixels(link, Reddish), 20) << "red while pressed";
     EXPECT_EQ(Count_Pixels(link, Bluish), 0) << "no blue left while pressed";
+    // The same red as the Qt program draws: the designed red, made dark
+    // enough to read on the dialog's face.
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const qbc::Rgb red = qbc::Legible_Color(
+        qbc::Link_Pressed_Color, { GetRValue(face), GetGValue(face), GetBValue(face) });
+    EXPECT_GT(
+        Count_Pixels(link,
+            [&](int r, int g, int b) { return r == red.red && g == red.green && b == red.blue; }),
+        20)
+        << "drawn in " << int(red.red) << "," << int(red.green) << "," << int(red.blue);
     // Released away from the label: no click, so no browser starts.
     PostMessageW(link, WM_LBUTTONUP, 0, MAKELPARAM(-50, -50));
     app.Settle();
