@@ -15,8 +15,7 @@ double Linear(std::uint8_t channel)
 
 double Luminance(Rgb color)
 {
-    return 0.2126 * Linear(color.red) + 0.7152 * Linear(color.green)
-        + 0.0722 * Linear(color.blue);
+    return 0.2126 * Linear(color.red) + 0.7152 * Linear(color.green) + 0.0722 * Linear(color.blue);
 }
 
 struct Hsl {
@@ -32,7 +31,9 @@ Hsl To_Hsl(Rgb color)
     if (range == 0)
         return { 0, 0, lightness };
     const double saturation = range / (1 - std::abs(2 * lightness - 1));
-    double hue = high == r ? (g - b) / range : high == g ? 2 + (b - r) / range : 4 + (r - g) / range;
+    double hue = high == r ? (g - b) / range
+        : high == g        ? 2 + (b - r) / range
+                           : 4 + (r - g) / range;
     hue /= 6;
     if (hue < 0)
         hue += 1;

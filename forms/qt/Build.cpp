@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QValidator>
 #include <QWindow>
 
@@ -151,7 +152,9 @@ QFont Font_Of(FontChoice font)
 }
 
 // Centres the window each time the frame around it changes, until a window
-// manager has framed it; the user moves it after that.
+// manager has framed it; the user moves it after that. The frame's size is
+// known only once the window manager has set it, which no event reports for
+// sure, so the window also looks for it a while after it is shown.
 class Centring final : public QObject {
 public:
     explicit Centring(QWidget& window)
@@ -159,6 +162,12 @@ public:
         , m_window(window)
     {
         window.installEventFilter(this);
+        m_poll.setInterval(50);
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            if (++m_polls > Most_Polls)
+                m_poll.stop();
+            Place_If_Framed_Anew();
+        });
     }
 
     void Place()
@@ -166,9 +175,7 @@ public:
         const QScreen* screen = m_window.screen();
         if (!screen)
             return;
-        const QMargins margins =
-            m_window.windowHandle() ? m_window.windowHandle()->frameMargins() : QMargins();
-        m_margins = { margins.left(), margins.top(), margins.right(), margins.bottom() };
+        m_margins = Margins();
         const QRect area = screen->availableGeometry();
         const ScreenPoint client = Centred_Client_Position(m_window.width(), m_window.height(),
             m_margins, { area.x(), area.y(), area.width(), area.height() });
@@ -183,16 +190,14 @@ protected:
     {
         switch (event->type()) {
         case QEvent::Show:
+            m_polls = 0;
+            m_poll.start();
+            Place_If_Framed_Anew();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowActivate:
-            if (const QWindow* handle = m_window.windowHandle()) {
-                const QMargins margins = handle->frameMargins();
-                if (FrameMargins {
-                        margins.left(), margins.top(), margins.right(), margins.bottom() }
-                    != m_margins)
-                    Place();
-            }
+            Place_If_Framed_Anew();
             break;
         default:
             break;
@@ -201,8 +206,26 @@ protected:
     }
 
 private:
+    // Five seconds: a window manager on a busy machine frames a window late.
+    static constexpr int Most_Polls = 100;
+
+    FrameMargins Margins() const
+    {
+        const QWindow* handle = m_window.windowHandle();
+        const QMargins margins = handle ? handle->frameMargins() : QMargins();
+        return { margins.left(), margins.top(), margins.right(), margins.bottom() };
+    }
+
+    void Place_If_Framed_Anew()
+    {
+        if (m_window.windowHandle() && Margins() != m_margins)
+            Place();
+    }
+
     QWidget& m_window;
     FrameMargins m_margins;
+    QTimer m_poll;
+    int m_polls = 0;
 };
 
 } // namespace
