@@ -30,6 +30,16 @@ HFONT Make_Font(
     return CreateFontIndirectW(&font);
 }
 
+// Bold captions need a face that stays bold at the window's DPI. At 96 dpi
+// MS Sans Serif's bitmaps have a bold; above that its scalable twin
+// Microsoft Sans Serif is bold at any size (Wine draws it, and Trebuchet MS,
+// as Liberation Sans Bold), where Wine's MS Sans Serif and Tahoma only
+// thicken or space out the regular strokes.
+const wchar_t* Bold_Sans_Face(const Scale& scale)
+{
+    return scale.dpi() > 96 ? L"Microsoft Sans Serif" : L"MS Sans Serif";
+}
+
 } // namespace
 
 Fonts::Fonts(const Scale& scale)
@@ -38,15 +48,8 @@ Fonts::Fonts(const Scale& scale)
         // Tahoma ("MS Shell Dlg 2") is about a tenth wider and wraps the
         // longer About labels out of their boxes.
         Make_Font(L"MS Sans Serif", 825, false, false, scale),
-        // Bold captions need a face that stays bold at the window's DPI. At
-        // 96 dpi MS Sans Serif's bitmaps have a bold; above that its scalable
-        // twin Microsoft Sans Serif is bold at any size (Wine draws it, and
-        // Trebuchet MS, as Liberation Sans Bold), where Wine's MS Sans Serif
-        // and Tahoma only thicken or space out the regular strokes.
-        Make_Font(
-            scale.dpi() > 96 ? L"Microsoft Sans Serif" : L"MS Sans Serif", 825, true, false, scale),
-        Make_Font(
-            scale.dpi() > 96 ? L"Microsoft Sans Serif" : L"MS Sans Serif", 825, true, true, scale),
+        Make_Font(Bold_Sans_Face(scale), 825, true, false, scale),
+        Make_Font(Bold_Sans_Face(scale), 825, true, true, scale),
         Make_Font(L"Trebuchet MS", 1125, true, false, scale),
     }
 {

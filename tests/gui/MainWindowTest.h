@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <memory>
 
@@ -49,6 +50,16 @@ protected:
         auto* check = control<QCheckBox>(check_name);
         QVERIFY(check);
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+    }
+
+    // Presses About with the mouse and waits for its window to be active.
+    qbc::qt::frmAbout* Open_About()
+    {
+        QTest::mouseClick(control<QPushButton>("cmdAbout"), Qt::LeftButton);
+        qbc::qt::frmAbout* about = m_main->about();
+        if (about && !Activate(*about))
+            qWarning("the About window did not become active");
+        return about;
     }
 
     // The four rows, Minutes to Weeks, as "[x]40 [x]1 [ ]0 [ ]0".

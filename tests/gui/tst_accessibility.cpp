@@ -57,9 +57,6 @@ private slots:
     void presetListIsLabelledByItsLabel();
     void toggleActionKeepsABoxEnabledExactlyWhenTicked();
     void aboutWindowIsADialogWithPressableLinks();
-
-private:
-    qbc::qt::frmAbout* Open_About();
 };
 
 void tst_accessibility::mainControlsSitInTheirFramesWithTheirNames_data()
@@ -135,15 +132,6 @@ void tst_accessibility::toggleActionKeepsABoxEnabledExactlyWhenTicked()
     box("txtForward")->setText(QStringLiteral("100"));
     QTest::mouseClick(control<QPushButton>("cmdReverse"), Qt::LeftButton);
     QCOMPARE(Rows_Shown(), QStringLiteral("[x]40 [x]1 [ ]0 [ ]0"));
-}
-
-qbc::qt::frmAbout* tst_accessibility::Open_About()
-{
-    QTest::mouseClick(control<QPushButton>("cmdAbout"), Qt::LeftButton);
-    qbc::qt::frmAbout* about = m_main->about();
-    if (about && !Activate(*about))
-        qWarning("the About window did not become active");
-    return about;
 }
 
 void tst_accessibility::aboutWindowIsADialogWithPressableLinks()

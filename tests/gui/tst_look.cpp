@@ -86,7 +86,6 @@ private slots:
     void messageBoxLooksLikeTheWindows();
 
 private:
-    qbc::qt::frmAbout* Open_About();
     QPalette m_palette_before = QApplication::palette();
 };
 
@@ -102,15 +101,6 @@ void tst_look::everyTextIsLegibleInLightAndDarkPalettes_data()
     QTest::addColumn<bool>("designed_blue_kept");
     QTest::newRow("light") << QPalette(QColor(0xef, 0xef, 0xef)) << true;
     QTest::newRow("dark") << Dark_Palette() << false;
-}
-
-qbc::qt::frmAbout* tst_look::Open_About()
-{
-    QTest::mouseClick(control<QPushButton>("cmdAbout"), Qt::LeftButton);
-    qbc::qt::frmAbout* about = m_main->about();
-    if (about && !Activate(*about))
-        qWarning("the About window did not become active");
-    return about;
 }
 
 void tst_look::everyTextIsLegibleInLightAndDarkPalettes()

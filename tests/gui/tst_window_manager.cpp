@@ -61,19 +61,7 @@ private slots:
     void windowsAskForNoMaximiseAndAboutForNoMinimise();
     void turningToTheMainWindowBringsAMinimisedAboutBack_data();
     void turningToTheMainWindowBringsAMinimisedAboutBack();
-
-private:
-    qbc::qt::frmAbout* Open_About();
 };
-
-qbc::qt::frmAbout* tst_window_manager::Open_About()
-{
-    QTest::mouseClick(control<QPushButton>("cmdAbout"), Qt::LeftButton);
-    qbc::qt::frmAbout* about = m_main->about();
-    if (about && !Activate(*about))
-        qWarning("the About window did not become active");
-    return about;
-}
 
 void tst_window_manager::windowsAskForNoMaximiseAndAboutForNoMinimise()
 {
