@@ -4,6 +4,7 @@
 // user_cases.cpp.
 // Usage: qbc-wine-tests [GoogleTest flags] [PROGRAM.exe]
 #include "Program.h"
+#include "OffMainThread.h"
 
 #include "forms/Contrast.h"
 #include "forms/frmAboutLogic.h"
@@ -598,12 +599,14 @@ int wmain(int argc, wchar_t** argv)
 {
     // Coordinates and the DPI as the DPI-aware program sees them.
     SetProcessDPIAware();
-    testing::InitGoogleTest(&argc, argv);
-    if (argc == 2)
-        SetEnvironmentVariableW(L"QBC_PROGRAM", argv[1]);
-    else if (argc > 2) {
-        std::printf("usage: qbc-wine-tests [GoogleTest flags] [PROGRAM.exe]\n");
-        return 2;
-    }
-    return RUN_ALL_TESTS();
+    return qbc::test::Run_Off_Main_Thread([&] {
+        testing::InitGoogleTest(&argc, argv);
+        if (argc == 2)
+            SetEnvironmentVariableW(L"QBC_PROGRAM", argv[1]);
+        else if (argc > 2) {
+            std::printf("usage: qbc-wine-tests [GoogleTest flags] [PROGRAM.exe]\n");
+            return 2;
+        }
+        return RUN_ALL_TESTS();
+    });
 }
