@@ -3,8 +3,8 @@
 // system DPI, its fonts and its locale. The shared user cases are in
 // user_cases.cpp.
 // Usage: qbc-wine-tests [GoogleTest flags] [PROGRAM.exe]
-#include "Program.h"
 #include "OffMainThread.h"
+#include "Program.h"
 
 #include "forms/Contrast.h"
 #include "forms/frmAboutLogic.h"
