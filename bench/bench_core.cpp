@@ -159,19 +159,21 @@ std::vector<std::int32_t> Sample_Minutes()
 // then forward.
 void Round_Trip(benchmark::State& state)
 {
+    // Each value has a state of its own holding its minutes as typed, and the
+    // round trip writes the same text back: like the floors, it reads texts
+    // already in place instead of copying one in first.
     const std::vector<std::int32_t> sample = Sample_Minutes();
-    std::vector<std::string> texts;
-    for (const std::int32_t n : sample)
-        texts.push_back(qbc::Long_To_Text(n));
-    BanState s;
+    std::vector<BanState> states(sample.size());
+    for (std::size_t k = 0; k < sample.size(); ++k)
+        states[k].txtForward = qbc::Long_To_Text(sample[k]);
     SilentMessages messages;
     std::size_t i = 0;
     for (auto _ : state) {
-        s.txtForward = texts[i];
+        BanState& s = states[i];
         Calculate_Reverse(s, messages, Dot);
         Calculate_Forward(s, messages, Dot);
         benchmark::DoNotOptimize(s);
-        i = (i + 1) % texts.size();
+        i = (i + 1) % states.size();
     }
     state.SetItemsProcessed(state.iterations());
 }
