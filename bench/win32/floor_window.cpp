@@ -1,7 +1,9 @@
 // The floors for the Windows program's start under Wine: an empty window of
 // the main window's size, and, built with QBC_COMMON_CONTROLS and the
 // program's manifest, the same window after InitCommonControlsEx, so that
-// Common Controls 6 load as they do for the program.
+// Common Controls 6 load as they do for the program. Built with QBC_LABEL as
+// well, it also shows one label in the main window's font, so that Wine's
+// fonts start as they do for any window with a caption.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -41,6 +43,17 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
     HWND window = CreateWindowExW(0, window_class.lpszClassName, L"Empty", style, CW_USEDEFAULT,
         CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
         instance, nullptr);
+#ifdef QBC_LABEL
+    LOGFONTW face {};
+    face.lfHeight = -MulDiv(825, 96, 7200);
+    face.lfWeight = FW_NORMAL;
+    face.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(face.lfFaceName, L"MS Sans Serif", LF_FACESIZE);
+    HFONT font = CreateFontIndirectW(&face);
+    HWND label = CreateWindowExW(0, L"Static", L"Minutes", WS_CHILD | WS_VISIBLE, 16, 16, 65, 17,
+        window, nullptr, instance, nullptr);
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+#endif
     ShowWindow(window, show);
     UpdateWindow(window);
 
