@@ -179,8 +179,10 @@ public:
         const QRect area = screen->availableGeometry();
         const ScreenPoint client = Centred_Client_Position(m_window.width(), m_window.height(),
             m_margins, { area.x(), area.y(), area.width(), area.height() });
-        // A window's position is its frame's.
-        m_window.move(client.x - m_margins.left, client.y - m_margins.top);
+        // Placed by its client area: Qt may not yet count margins the window
+        // manager has just reported in the frame position move() compares
+        // against, and would then skip the move as one to where it already is.
+        m_window.setGeometry(QRect(QPoint(client.x, client.y), m_window.size()));
         if (m_margins != FrameMargins {})
             deleteLater();
     }
