@@ -1,6 +1,7 @@
 // The calculator window's design.
 #pragma once
 
+#include "core/BanCalc.h"
 #include "forms/Design.h"
 #include "shell/Identity.h"
 
@@ -152,6 +153,20 @@ inline constexpr WindowDesign frmMainDesign = {
     .min_button = true,
     .controls = main_design::Controls,
     .tab_order = main_design::Tab_Order,
+};
+
+// Each unit's row: its check box and the edit box that check enables.
+struct UnitRowControls {
+    Unit unit;
+    std::string_view check;
+    std::string_view box;
+};
+
+inline constexpr UnitRowControls Unit_Rows[] = {
+    { Unit::Minutes, "chkMinutes", "txtMinutes" },
+    { Unit::Hours, "chkHours", "txtHours" },
+    { Unit::Days, "chkDays", "txtDays" },
+    { Unit::Weeks, "chkWeeks", "txtWeeks" },
 };
 
 } // namespace qbc

@@ -2,6 +2,7 @@
 
 #include "core/Presets.h"
 #include "forms/Keys.h"
+#include "forms/frmMainDesign.h"
 #include "shell/Identity.h"
 
 #include <utility>
@@ -9,19 +10,6 @@
 namespace qbc {
 
 namespace {
-
-struct RowControls {
-    Unit unit;
-    std::string_view check;
-    std::string_view box;
-};
-
-constexpr RowControls Rows[] = {
-    { Unit::Minutes, "chkMinutes", "txtMinutes" },
-    { Unit::Hours, "chkHours", "txtHours" },
-    { Unit::Days, "chkDays", "txtDays" },
-    { Unit::Weeks, "chkWeeks", "txtWeeks" },
-};
 
 constexpr std::string_view Forward_Box = "txtForward";
 // Where the focus goes when the control that had it cannot take it back.
@@ -37,7 +25,7 @@ void Show_Text(frmMainView& view, std::string_view control, const std::string& t
 
 void Read_State(const frmMainView& view, BanState& state)
 {
-    for (const RowControls& row : Rows) {
+    for (const UnitRowControls& row : Unit_Rows) {
         state.row(row.unit).Set_Checked(view.Check_Value(row.check));
         state.row(row.unit).text = view.Text(row.box);
     }
@@ -46,7 +34,7 @@ void Read_State(const frmMainView& view, BanState& state)
 
 void Show_State(frmMainView& view, const BanState& state)
 {
-    for (const RowControls& row : Rows) {
+    for (const UnitRowControls& row : Unit_Rows) {
         const UnitRow& values = state.row(row.unit);
         if (view.Check_Value(row.check) != values.checked())
             view.Set_Check_Value(row.check, values.checked());

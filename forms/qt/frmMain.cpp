@@ -20,15 +20,11 @@
 #include <QScopedValueRollback>
 #include <QWindow>
 
-#include <iterator>
 #include <utility>
 
 namespace qbc::qt {
 
 namespace {
-
-constexpr const char* Unit_Checks[] = { "chkMinutes", "chkHours", "chkDays", "chkWeeks" };
-constexpr const char* Unit_Boxes[] = { "txtMinutes", "txtHours", "txtDays", "txtWeeks" };
 
 QString Spoken_Caption(std::string_view control)
 {
@@ -39,8 +35,8 @@ QString Spoken_Caption(std::string_view control)
 // "Presets:" names the list, as its buddy. Qt names the rest itself.
 void Name_For_Assistive_Technology(const BuiltControls& controls)
 {
-    for (std::size_t i = 0; i < std::size(Unit_Boxes); ++i)
-        controls.get(Unit_Boxes[i])->setAccessibleName(Spoken_Caption(Unit_Checks[i]));
+    for (const UnitRowControls& row : Unit_Rows)
+        controls.get(row.box)->setAccessibleName(Spoken_Caption(row.check));
     controls.get("txtForward")->setAccessibleName(Spoken_Caption("fraMinutes"));
     controls.get<QLabel>("lblPreset")->setBuddy(controls.get("lstPresets"));
 }
@@ -77,15 +73,15 @@ frmMain::~frmMain()
 
 void frmMain::Connect_Events()
 {
-    for (std::size_t i = 0; i < std::size(Unit_Checks); ++i) {
+    for (const UnitRowControls& row : Unit_Rows) {
         // toggled, not clicked: a screen reader's Toggle action changes the
         // box without a click. The logic setting it is not the user's doing.
-        connect(m_controls.get<QCheckBox>(Unit_Checks[i]), &QCheckBox::toggled, this,
-            [this, unit = All_Units[i]] {
+        connect(m_controls.get<QCheckBox>(row.check), &QCheckBox::toggled, this,
+            [this, unit = row.unit] {
                 if (!m_setting_check)
                     m_logic.Check_Click(unit);
             });
-        m_controls.get(Unit_Boxes[i])->installEventFilter(this);
+        m_controls.get(row.box)->installEventFilter(this);
     }
     m_controls.get("txtForward")->installEventFilter(this);
     const auto on_click = [this](const char* name, void (frmMainLogic::*handler)()) {

@@ -17,20 +17,6 @@ namespace {
 
 static_assert(Identifies_Every_Control(Main_Ids, frmMainDesign));
 
-struct UnitControls {
-    Unit unit;
-    int check;
-};
-
-constexpr UnitControls Unit_Checks[] = {
-    { Unit::Minutes, chkMinutes },
-    { Unit::Hours, chkHours },
-    { Unit::Days, chkDays },
-    { Unit::Weeks, chkWeeks },
-};
-
-constexpr int Edit_Boxes[] = { txtMinutes, txtHours, txtDays, txtWeeks, txtForward };
-
 // Posted after an insertion the box's limit cut short, to take it back.
 constexpr UINT WM_UNDO_CUT_EDIT = WM_APP + 1;
 
@@ -92,11 +78,13 @@ void frmMain::Show()
 void frmMain::Create_Controls()
 {
     win32::Create_Controls(m_hwnd, frmMainDesign, Main_Ids, m_scale, m_fonts);
-    for (const int edit : Edit_Boxes) {
+    for (const ControlDesign& control : frmMainDesign.controls) {
+        if (control.kind != ControlKind::Edit_Box)
+            continue;
+        const int edit = Id_Of(Main_Ids, control.name);
         SetWindowSubclass(Item(edit), Edit_Proc, edit, reinterpret_cast<DWORD_PTR>(this));
         // 0 lifts the default limit of 32767 characters.
-        SendMessageW(Item(edit), EM_SETLIMITTEXT,
-            static_cast<WPARAM>(Design_Of(frmMainDesign, Main_Ids, edit)->max_length), 0);
+        SendMessageW(Item(edit), EM_SETLIMITTEXT, static_cast<WPARAM>(control.max_length), 0);
     }
     for (const Preset& preset : PresetTable)
         SendMessageW(Item(lstPresets), CB_ADDSTRING, 0,
@@ -161,8 +149,8 @@ void frmMain::On_Command(int id, int code)
     }
     if (code != BN_CLICKED)
         return;
-    for (const UnitControls& row : Unit_Checks) {
-        if (row.check == id) {
+    for (const UnitRowControls& row : Unit_Rows) {
+        if (Id_Of(Main_Ids, row.check) == id) {
             m_logic.Check_Click(row.unit);
             return;
         }
