@@ -200,6 +200,16 @@ std::vector<Floor_Work> Floor_Sample()
     return work;
 }
 
+// The five parses both floors make; inlined, as each floor's own loop.
+[[gnu::always_inline]] inline void Parse_Texts(const Floor_Work& w)
+{
+    for (const std::string& text : w.texts) {
+        double value;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        benchmark::DoNotOptimize(value);
+    }
+}
+
 // The same five parses and five formats with nothing around them.
 void Round_Trip_Floor(benchmark::State& state)
 {
@@ -207,11 +217,7 @@ void Round_Trip_Floor(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         const Floor_Work& w = work[i];
-        for (const std::string& text : w.texts) {
-            double value;
-            std::from_chars(text.data(), text.data() + text.size(), value);
-            benchmark::DoNotOptimize(value);
-        }
+        Parse_Texts(w);
         for (const std::int32_t n : w.numbers) {
             std::array<char, 16> buffer;
             const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), n);
@@ -232,11 +238,7 @@ void Round_Trip_Floor_Strings(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         const Floor_Work& w = work[i];
-        for (const std::string& text : w.texts) {
-            double value;
-            std::from_chars(text.data(), text.data() + text.size(), value);
-            benchmark::DoNotOptimize(value);
-        }
+        Parse_Texts(w);
         for (std::size_t k = 0; k < w.numbers.size(); ++k) {
             std::array<char, 16> buffer;
             const auto result =

@@ -288,6 +288,8 @@ World Reset_Rows(World world)
     return world;
 }
 
+// Typed out again rather than taken from the core, so that a wrong entry
+// there shows as a difference.
 struct Model_Preset {
     std::string_view label;
     int minutes;
