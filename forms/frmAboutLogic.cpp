@@ -9,6 +9,11 @@ std::string_view Link_Target(Link link)
     return link == Link::PellowinHome ? Pellowin_Home_Url : Tindrel_Url;
 }
 
+std::string_view Link_Control(Link link)
+{
+    return link == Link::PellowinHome ? "urlPellowinHome" : "urlTindrel";
+}
+
 frmAboutLogic::frmAboutLogic(frmAboutView& view, frmMainLogic& main, Desktop& desktop)
     : m_view(view)
     , m_main(main)

@@ -10,11 +10,14 @@
 namespace qbc {
 
 enum class Link { PellowinHome, Tindrel };
+inline constexpr Link All_Links[] = { Link::PellowinHome, Link::Tindrel };
 
 enum class MouseButton { Left, Right, Middle };
 
 // The address a link label shows and opens.
 std::string_view Link_Target(Link link);
+// The name of the label that shows the link.
+std::string_view Link_Control(Link link);
 
 class frmAboutView {
 public:

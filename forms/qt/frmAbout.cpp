@@ -19,13 +19,6 @@ namespace qbc::qt {
 
 namespace {
 
-constexpr const char* Link_Names[] = { "urlPellowinHome", "urlTindrel" };
-
-const char* Name_Of(Link link)
-{
-    return Link_Names[link == Link::PellowinHome ? 0 : 1];
-}
-
 MouseButton Button_Of(Qt::MouseButton button)
 {
     switch (button) {
@@ -51,7 +44,7 @@ frmAbout::frmAbout(frmMainLogic& main, Desktop& desktop, QWidget* parent)
     auto* imgLogo = m_controls.get<QLabel>("imgLogo");
     imgLogo->setAccessibleName(To_Q(App_Title) + QStringLiteral(" logo"));
     imgLogo->setPixmap(QPixmap(QStringLiteral(":/logo/logo-128.png")));
-    for (const Link link : { Link::PellowinHome, Link::Tindrel }) {
+    for (const Link link : All_Links) {
         link_label(link)->installEventFilter(this);
         // A screen reader's press is a click with the left button.
         connect(link_label(link), &LinkLabel::pressed, this, [this, link] {
@@ -76,7 +69,7 @@ frmAbout::frmAbout(frmMainLogic& main, Desktop& desktop, QWidget* parent)
 
 LinkLabel* frmAbout::link_label(Link link) const
 {
-    return m_controls.get<LinkLabel>(Name_Of(link));
+    return m_controls.get<LinkLabel>(Link_Control(link));
 }
 
 void frmAbout::Set_Caption(std::string_view caption)

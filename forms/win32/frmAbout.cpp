@@ -9,6 +9,8 @@
 
 #include <commctrl.h>
 
+#include <optional>
+
 namespace qbc::win32 {
 
 namespace {
@@ -30,9 +32,18 @@ int Link_Index(Link link)
     return link == Link::PellowinHome ? 0 : 1;
 }
 
-Link Link_Of(int id)
+int Link_Id(Link link)
 {
-    return id == urlPellowinHome ? Link::PellowinHome : Link::Tindrel;
+    return Id_Of(About_Ids, Link_Control(link));
+}
+
+// The link a control shows, if it is one of the link labels.
+std::optional<Link> Link_Of(int id)
+{
+    for (const Link link : All_Links)
+        if (Link_Id(link) == id)
+            return link;
+    return std::nullopt;
 }
 
 MouseButton Button_Of(UINT message)
@@ -93,9 +104,9 @@ void frmAbout::Create_Controls()
 {
     win32::Create_Controls(m_hwnd, frmAboutDesign, About_Ids, m_scale, m_fonts);
     Set_Picture(GetDlgItem(m_hwnd, imgLogo), m_logo);
-    for (int id : { urlPellowinHome, urlTindrel })
-        SetWindowSubclass(GetDlgItem(m_hwnd, id), Link_Proc, static_cast<UINT_PTR>(id),
-            reinterpret_cast<DWORD_PTR>(this));
+    for (const Link link : All_Links)
+        SetWindowSubclass(GetDlgItem(m_hwnd, Link_Id(link)), Link_Proc,
+            static_cast<UINT_PTR>(Link_Id(link)), reinterpret_cast<DWORD_PTR>(this));
     for (const ControlDesign& control : frmAboutDesign.controls)
         if (control.is_default)
             SendMessageW(m_hwnd, DM_SETDEFID, Id_Of(About_Ids, control.name), 0);
@@ -128,10 +139,10 @@ INT_PTR CALLBACK frmAbout::Dialog_Proc(HWND window, UINT message, WPARAM wparam,
         const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lparam));
         HDC dc = reinterpret_cast<HDC>(wparam);
         SetBkMode(dc, TRANSPARENT);
-        if (id == urlPellowinHome || id == urlTindrel)
+        if (const std::optional<Link> link = Link_Of(id))
             // Read afresh at each paint, so a change of the desktop's colours is followed.
             SetTextColor(dc,
-                To_Colorref(Legible_Color(self->m_link_colors[Link_Index(Link_Of(id))],
+                To_Colorref(Legible_Color(self->m_link_colors[Link_Index(*link)],
                     From_Colorref(GetSysColor(COLOR_BTNFACE)))));
         return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
     }
@@ -146,7 +157,7 @@ LRESULT CALLBACK frmAbout::Link_Proc(
     HWND label, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id, DWORD_PTR self_data)
 {
     auto* self = reinterpret_cast<frmAbout*>(self_data);
-    const Link link = Link_Of(static_cast<int>(id));
+    const Link link = *Link_Of(static_cast<int>(id));
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -193,7 +204,7 @@ void frmAbout::Set_Caption(std::string_view caption)
 void frmAbout::Set_Link_Color(Link link, Rgb color)
 {
     m_link_colors[Link_Index(link)] = color;
-    HWND label = GetDlgItem(m_hwnd, link == Link::PellowinHome ? urlPellowinHome : urlTindrel);
+    HWND label = GetDlgItem(m_hwnd, Link_Id(link));
     InvalidateRect(label, nullptr, TRUE);
     UpdateWindow(label);
 }
