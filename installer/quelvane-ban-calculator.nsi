@@ -1,4 +1,4 @@
-; The Windows installer. cmake/Packaging.cmake passes the program's
+; The Windows installer. cmake/Installer.cmake passes the program's
 ; identity: TITLE, VERSION, FILE_VERSION, PUBLISHER, REG_KEY, EXE, ICON
 ; and OUTFILE.
 Unicode true

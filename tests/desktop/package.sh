@@ -8,12 +8,14 @@ build=$1 id=$2
 arch=$(dpkg --print-architecture)
 name=quelvane-ban-calculator
 
+source "$(dirname "$0")/../../scripts/common.sh"
+
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # debian/changelog spells the version Debian uses; CMake's project version
 # is the program's own. They must agree.
-cmake_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build"/source/obj-*/CMakeCache.txt)
+cmake_version=$(project_version "$build"/source/obj-*)
 changelog_version=$(dpkg-parsechangelog -l "$build/source/debian/changelog" -S Version)
 [[ -n "$cmake_version" && "$changelog_version" == "$cmake_version" ]] ||
     fail "debian/changelog says $changelog_version, CMake's project version is '$cmake_version'"
@@ -69,16 +71,9 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 program=$unpacked/usr/bin/$name
-header=$(readelf -hW "$program")
-segments=$(readelf -lW "$program")
-dynamic=$(readelf -dW "$program")
-imports=$(readelf --dyn-syms -W "$program" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }')
-sections=$(readelf -SW "$program")
-grep -q 'Type: *DYN' <<<"$header" || fail "the program is not position-independent"
-grep -q GNU_RELRO <<<"$segments" || fail "the program has no RELRO segment"
-grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "the program is not bound at load (bindnow)"
-grep -qx __stack_chk_fail <<<"$imports" || fail "the program has no stack protector"
-grep -qE '\.symtab|\.debug_' <<<"$sections" && fail "the program is not stripped"
+check_linux_hardening program "$program"
+failures=$((failures + failed))
+grep -qE '\.symtab|\.debug_' <<<"$(readelf -SW "$program")" && fail "the program is not stripped"
 # FORTIFY leaves a call plain where the object's size is unknown, so the
 # build log shows whether every compiler run had it.
 compiles=$(grep -E '/c\+\+ .* -c ' "$build/build.log" || true)
