@@ -6,8 +6,6 @@ if(NOT QBC_MAKENSIS)
     return()
 endif()
 
-set(QBC_PUBLISHER "Jastel Pellowin")
-
 set(nsi ${PROJECT_SOURCE_DIR}/installer/quelvane-ban-calculator.nsi)
 set(icon ${PROJECT_SOURCE_DIR}/resources/win32/app.ico)
 set(setup ${PROJECT_BINARY_DIR}/quelvane-ban-calculator-${PROJECT_VERSION}-setup.exe)
