@@ -12,6 +12,8 @@ int main(int argc, char** argv)
     QWidget window;
     window.setWindowTitle("One label");
     window.setFixedSize(449, 311);
+    // The program's window font (forms/qt/Layout.cpp, Window_Font), spelt
+    // out so that the floor links no part of the program.
     QFont font;
     font.setFamilies({ "Liberation Sans", "Arial" });
     font.setPixelSize(11);
