@@ -7,9 +7,7 @@ endif()
 
 include(GNUInstallDirs)
 
-set(QBC_APP_ID org.example.BanCalculator)
-# Generated from resources/linux/*.in (app/qt/CMakeLists.txt).
-set(QBC_LINUX_DIR ${PROJECT_BINARY_DIR}/resources/linux)
+# QBC_LINUX_DIR holds what app/qt/CMakeLists.txt generates from resources/linux.
 set(QBC_ICON_DIR ${PROJECT_SOURCE_DIR}/resources/icons)
 
 install(TARGETS quelvane-ban-calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
