@@ -339,6 +339,12 @@ inline std::optional<Box> Program::Message_Box_Now() const
         else if (box.text.empty())
             box.text = Text_Of(child);
     }
+    // Static controls may show CR LF as it is or drop the CRs: the text comes
+    // back with CR LF, as the program wrote it.
+    if (box.text.find('\r') == std::string::npos) {
+        for (std::size_t at = 0; (at = box.text.find('\n', at)) != std::string::npos; at += 2)
+            box.text.insert(at, 1, '\r');
+    }
     if (icon) {
         RedrawWindow(found, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         Sleep(100);

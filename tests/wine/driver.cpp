@@ -25,14 +25,6 @@ namespace {
 const std::string Idiot_Text =
     "Idiot detected!\r\n\r\nTry entering something worth calculating, loser.";
 
-// Static controls may show CR LF as it is or drop the CRs.
-std::string Idiot_Text_Without_Crs()
-{
-    std::string text = Idiot_Text;
-    std::erase(text, '\r');
-    return text;
-}
-
 int System_Dpi()
 {
     HDC screen = GetDC(nullptr);
@@ -573,8 +565,7 @@ TEST_F(DecimalComma, HoursAreReadWithTheLocalesSeparator)
             ASSERT_TRUE(box);
             EXPECT_FALSE(IsWindowEnabled(app.main)) << "main window disabled while the box is up";
             EXPECT_EQ(box->title, "Warning");
-            EXPECT_EQ(box->text,
-                box->text.find('\r') == std::string::npos ? Idiot_Text_Without_Crs() : Idiot_Text);
+            EXPECT_EQ(box->text, Idiot_Text);
             EXPECT_EQ(box->icon, "exclamation");
             app.Dismiss(*box);
         } else {

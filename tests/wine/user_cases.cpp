@@ -135,13 +135,7 @@ protected:
             HWND owner = GetWindow(box->window, GW_OWNER);
             EXPECT_TRUE(owner && !IsWindowEnabled(owner))
                 << "the window under \"" << box->title << "\" takes no input";
-            // Static controls may show CR LF as it is or drop the CRs.
-            std::string text = box->text;
-            if (text.find('\r') == std::string::npos) {
-                for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2)
-                    text.insert(at, 1, '\r');
-            }
-            m_shown.push_back({ box->title, text, Icon_Of(box->icon) });
+            m_shown.push_back({ box->title, box->text, Icon_Of(box->icon) });
             EXPECT_TRUE(box->icon == "critical" || box->icon == "exclamation") << box->icon;
             m_app.Dismiss(*box);
         }
