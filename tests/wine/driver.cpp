@@ -88,10 +88,7 @@ TEST(File, VersionResource)
         const std::wstring path = L"\\StringFileInfo\\040904b0\\" + Widen(key);
         if (!VerQueryValueW(data.data(), path.c_str(), reinterpret_cast<void**>(&value), &length))
             return std::string("(missing)");
-        std::string text;
-        for (; value && *value; ++value)
-            text += static_cast<char>(*value);
-        return text;
+        return Narrow(value);
     };
     EXPECT_EQ(string_value("FileVersion"), "1.00.0007");
     EXPECT_EQ(string_value("ProductVersion"), "1.00.0007");
