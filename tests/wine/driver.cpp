@@ -33,6 +33,16 @@ int System_Dpi()
     return dpi;
 }
 
+// QBC_DPI, when set, is the DPI the run is meant for.
+testing::AssertionResult System_Dpi_As_Wanted()
+{
+    const char* wanted = std::getenv("QBC_DPI");
+    const int dpi = System_Dpi();
+    if (!wanted || dpi == std::atoi(wanted))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the system DPI is " << dpi << ", not " << wanted;
+}
+
 std::string Rect_Text(const RECT& box)
 {
     return std::to_string(box.left) + ", " + std::to_string(box.top) + " "
@@ -374,15 +384,12 @@ TEST_F(AboutWindow, OpensAgainWithBothLinksBlue)
 
 // ---- at the system DPI (run again at 144) ----
 
-// Twips scaled to the system DPI, 15 to a pixel at 96. QBC_DPI, when set,
-// is the DPI the run is meant for.
+// Twips scaled to the system DPI, 15 to a pixel at 96.
 class AtSystemDpi : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (const char* wanted = std::getenv("QBC_DPI")) {
-            ASSERT_EQ(dpi, std::atoi(wanted)) << "the system DPI";
-        }
+        ASSERT_TRUE(System_Dpi_As_Wanted());
         ASSERT_TRUE(app.running());
         about = Open_About(app);
         ASSERT_TRUE(about);
@@ -490,9 +497,7 @@ class BoldFont : public testing::TestWithParam<BoldCase> {
 protected:
     void SetUp() override
     {
-        if (const char* wanted = std::getenv("QBC_DPI")) {
-            ASSERT_EQ(System_Dpi(), std::atoi(wanted)) << "the system DPI";
-        }
+        ASSERT_TRUE(System_Dpi_As_Wanted());
         ASSERT_TRUE(app.running());
         if (GetParam().on_about) {
             about = Open_About(app);
