@@ -3,11 +3,11 @@
 // (BanModel): the window and working variables after each operation, and as
 // they stand at each message.
 //
-// Input: fields split by "|". Field 0 is the decimal separator (one with
-// digits, blanks or signs in it reads two ways and becomes "."); fields 1 to 4
-// are the Minutes, Hours, Days and Weeks rows, each a check byte (odd means
-// ticked) followed by the row's text; field 5 is txtForward. Every further
-// field is one operation, chosen by its first byte:
+// Input: fields split by "|". Field 0 is the decimal separator (an empty one
+// becomes ".", and so does one with digits, blanks, signs or NULs in it, which
+// reads two ways); fields 1 to 4 are the Minutes, Hours, Days and Weeks rows,
+// each a check byte (odd means ticked) followed by the row's text; field 5 is
+// txtForward. Every further field is one operation, chosen by its first byte:
 //   F            forward calculation
 //   R            reverse calculation
 //   P<label>     preset with that label (unknown labels too)

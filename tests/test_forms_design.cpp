@@ -90,7 +90,7 @@ TEST_P(Design, FramesComeBeforeWhatLiesOverThem)
     }
 }
 
-TEST_P(Design, AtMostOneDefaultAndOneCancelButton)
+TEST_P(Design, AtMostOneDefaultAndExactlyOneCancelButton)
 {
     int defaults = 0, cancels = 0;
     for (const ControlDesign& control : GetParam()->controls) {

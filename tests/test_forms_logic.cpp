@@ -102,12 +102,15 @@ public:
     int about_shown = 0;
 };
 
-class MainLogic : public testing::Test {
-protected:
+// The main window's logic with a fake view and desktop; the table tests
+// take a fresh one for each case.
+struct MainRig {
     FakeMainView view;
     RecordingDesktop desktop;
     frmMainLogic logic { view, desktop, NumFormat { "." } };
 };
+
+class MainLogic : public testing::Test, protected MainRig { };
 
 TEST_F(MainLogic, LoadSetsTheCaptionAndResetsThroughTheFirstPreset)
 {
@@ -197,13 +200,11 @@ TEST_F(MainLogic, ShowingTheStateWritesOnlyWhatChanged)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeMainView fresh;
-        RecordingDesktop quiet;
-        frmMainLogic own { fresh, quiet, NumFormat { "." } };
-        c.before(fresh);
-        c.action(own);
-        EXPECT_EQ(fresh.writes, c.writes);
-        EXPECT_TRUE(quiet.messages.empty());
+        MainRig rig;
+        c.before(rig.view);
+        c.action(rig.logic);
+        EXPECT_EQ(rig.view.writes, c.writes);
+        EXPECT_TRUE(rig.desktop.messages.empty());
     }
 }
 
@@ -313,29 +314,27 @@ TEST_F(MainLogic, PresetListEvents)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeMainView fresh;
-        RecordingDesktop quiet;
-        frmMainLogic own { fresh, quiet, NumFormat { "." } };
+        MainRig rig;
         for (const Step& step : c.steps) {
             switch (step.kind) {
             case Change:
-                own.Presets_Selection_Change(step.index, false);
+                rig.logic.Presets_Selection_Change(step.index, false);
                 break;
             case Dropped_Change:
-                own.Presets_Selection_Change(step.index, true);
+                rig.logic.Presets_Selection_Change(step.index, true);
                 break;
             case Pick:
-                own.Presets_Pick(step.index);
+                rig.logic.Presets_Pick(step.index);
                 break;
             case Close_Up:
-                own.Presets_Close_Up();
+                rig.logic.Presets_Close_Up();
                 break;
             }
         }
-        EXPECT_EQ(fresh.shown_preset, c.shown);
-        EXPECT_EQ(fresh.Text("txtForward"), c.forward);
-        EXPECT_EQ(fresh.Rows(), c.rows);
-        EXPECT_TRUE(quiet.messages.empty());
+        EXPECT_EQ(rig.view.shown_preset, c.shown);
+        EXPECT_EQ(rig.view.Text("txtForward"), c.forward);
+        EXPECT_EQ(rig.view.Rows(), c.rows);
+        EXPECT_TRUE(rig.desktop.messages.empty());
     }
 }
 
@@ -411,20 +410,18 @@ TEST_F(MainLogic, FocusAfterAbout)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeMainView fresh;
-        RecordingDesktop quiet;
-        frmMainLogic own { fresh, quiet, NumFormat { "." } };
-        fresh.at("txtHours").enabled = true;
-        fresh.focus = c.focused;
-        own.About_Click();
+        MainRig rig;
+        rig.view.at("txtHours").enabled = true;
+        rig.view.focus = c.focused;
+        rig.logic.About_Click();
         // Disabling the window takes the focus away, as the toolkits do.
-        fresh.focus.clear();
+        rig.view.focus.clear();
         if (c.meanwhile)
-            c.meanwhile(fresh);
-        own.About_Unload();
-        EXPECT_TRUE(fresh.enabled);
-        EXPECT_EQ(fresh.focus, c.back_on);
-        EXPECT_EQ(fresh.focus_calls, 1);
+            c.meanwhile(rig.view);
+        rig.logic.About_Unload();
+        EXPECT_TRUE(rig.view.enabled);
+        EXPECT_EQ(rig.view.focus, c.back_on);
+        EXPECT_EQ(rig.view.focus_calls, 1);
     }
 }
 

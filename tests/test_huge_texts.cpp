@@ -15,11 +15,13 @@ using namespace qbc;
 
 namespace {
 
-constexpr std::size_t Mega = 4 << 20;
+const NumFormat Dot { "." };
+
+constexpr std::size_t Huge_Length = 4 << 20;
 
 std::string Huge(const std::string& before, char fill, const std::string& after = "")
 {
-    return before + std::string(Mega, fill) + after;
+    return before + std::string(Huge_Length, fill) + after;
 }
 
 enum class Operation { Forward, Reverse, Preset };
@@ -55,8 +57,8 @@ std::vector<HugeCase> Cases()
     using enum Operation;
     return {
         { "LeadingZeros", Forward, 0, true, Huge("", '0', "90"), "90", Untouched, 0 },
-        { "BlanksAround", Forward, 1, true, Huge("", ' ', "1.5" + std::string(Mega, '\t')), "90",
-            Untouched, 0 },
+        { "BlanksAround", Forward, 1, true, Huge("", ' ', "1.5" + std::string(Huge_Length, '\t')),
+            "90", Untouched, 0 },
         { "ZerosAfterTheSeparator", Forward, 1, true, Huge("1.", '0'), "60", Untouched, 0 },
         { "ExactHalfRoundsToEven", Forward, 0, true, Huge("2.5", '0'), "2", Untouched, 0 },
         // The real is read first, then rounded: 2.5 plus far less than a
@@ -95,15 +97,15 @@ TEST_P(HugeTexts, GiveTheOutcomeOfTheirShortForm)
     switch (c.operation) {
     case Operation::Forward:
         expected = { model::Forward(before, ".") };
-        Calculate_Forward(state, recorder, NumFormat { "." });
+        Calculate_Forward(state, recorder, Dot);
         break;
     case Operation::Reverse:
         expected = { model::Reverse(before, ".") };
-        Calculate_Reverse(state, recorder, NumFormat { "." });
+        Calculate_Reverse(state, recorder, Dot);
         break;
     case Operation::Preset:
         expected = model::Preset(before, "no such preset", ".");
-        Apply_Preset(state, "no such preset", recorder, NumFormat { "." });
+        Apply_Preset(state, "no such preset", recorder, Dot);
         break;
     }
 

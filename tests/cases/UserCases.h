@@ -150,6 +150,15 @@ inline const std::vector<UserCase>& All()
         first.insert(first.end(), then);
         return first;
     };
+    // About opened with a click and closed by the step: the main window is
+    // back, with the focus on cmdAbout.
+    const auto about_closed_by = [](const char* how, Step close) {
+        return UserCase { .name = std::string("About closed by ") + how,
+            .steps = { Click("cmdAbout"), std::move(close) },
+            .enabled = { { "frmMain", "true" } },
+            .focus = "cmdAbout",
+            .about_open = false };
+    };
 
     static const std::vector<UserCase> cases = {
         { .name = "start-up",
@@ -424,41 +433,13 @@ inline const std::vector<UserCase>& All()
         // on the About button that was clicked. An access key moves the focus
         // to its button on Windows and leaves it where it was under Qt, so the
         // window tests of each program check that case on their own.
-        { .name = "About closed by its Close button",
-            .steps = { Click("cmdAbout"), Click("frmAbout.cmdClose") },
-            .enabled = { { "frmMain", "true" } },
-            .focus = "cmdAbout",
-            .about_open = false },
-        { .name = "About closed by Return",
-            .steps = { Click("cmdAbout"), Key("frmAbout.imgLogo", "Return") },
-            .enabled = { { "frmMain", "true" } },
-            .focus = "cmdAbout",
-            .about_open = false },
-        { .name = "About closed by keypad Enter",
-            .steps = { Click("cmdAbout"), Key("frmAbout.imgLogo", "Enter") },
-            .enabled = { { "frmMain", "true" } },
-            .focus = "cmdAbout",
-            .about_open = false },
-        { .name = "About closed by Esc",
-            .steps = { Click("cmdAbout"), Key("frmAbout.imgLogo", "Esc") },
-            .enabled = { { "frmMain", "true" } },
-            .focus = "cmdAbout",
-            .about_open = false },
-        { .name = "About closed by Alt+C",
-            .steps = { Click("cmdAbout"), Key("frmAbout.imgLogo", "Alt+C") },
-            .enabled = { { "frmMain", "true" } },
-            .focus = "cmdAbout",
-            .about_open = false },
-        { .name = "About closed by Alt+F4",
-            .steps = { Click("cmdAbout"), Key("frmAbout.imgLogo", "Alt+F4") },
-            .enabled = { { "frmMain", "true" } },
-            .focus = "cmdAbout",
-            .about_open = false },
-        { .name = "About closed by its close box",
-            .steps = { Click("cmdAbout"), Close("frmAbout") },
-            .enabled = { { "frmMain", "true" } },
-            .focus = "cmdAbout",
-            .about_open = false },
+        about_closed_by("its Close button", Click("frmAbout.cmdClose")),
+        about_closed_by("Return", Key("frmAbout.imgLogo", "Return")),
+        about_closed_by("keypad Enter", Key("frmAbout.imgLogo", "Enter")),
+        about_closed_by("Esc", Key("frmAbout.imgLogo", "Esc")),
+        about_closed_by("Alt+C", Key("frmAbout.imgLogo", "Alt+C")),
+        about_closed_by("Alt+F4", Key("frmAbout.imgLogo", "Alt+F4")),
+        about_closed_by("its close box", Close("frmAbout")),
         { .name = "About opened again shows the same caption",
             .steps = { Key("chkMinutes", "Alt+A"), Key("frmAbout.imgLogo", "Esc"),
                 Key("chkMinutes", "Alt+A") },

@@ -28,20 +28,26 @@ inline std::wstring Program_Path()
     return beside;
 }
 
+inline std::wstring Widen(const std::string& text)
+{
+    return std::wstring(text.begin(), text.end()); // the tests type ASCII only
+}
+
+// What the program shows is ASCII too. Null reads as empty.
+inline std::string Narrow(const wchar_t* text)
+{
+    std::string narrow;
+    for (; text && *text; ++text)
+        narrow += static_cast<char>(*text);
+    return narrow;
+}
+
 // The decimal separator of the user's locale, which the program reads.
 inline std::string Locale_Decimal()
 {
     wchar_t separator[8] = {};
     GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
-    std::string text;
-    for (const wchar_t* c = separator; *c; ++c)
-        text += static_cast<char>(*c);
-    return text;
-}
-
-inline std::wstring Widen(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end()); // the tests type ASCII only
+    return Narrow(separator);
 }
 
 inline std::string Text_Of(HWND window)
@@ -50,10 +56,7 @@ inline std::string Text_Of(HWND window)
     DWORD_PTR length = 0;
     SendMessageTimeoutW(
         window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 2000, &length);
-    std::string text;
-    for (const wchar_t* c = buffer; *c; ++c)
-        text += static_cast<char>(*c);
-    return text;
+    return Narrow(buffer);
 }
 
 inline std::string Class_Of(HWND window)
@@ -133,7 +136,8 @@ public:
 
     bool running() const { return main != nullptr; }
 
-    // Top-level dialogs of the program whose caption starts with the prefix.
+    // The first top-level dialog of the program whose caption starts with
+    // the prefix, or null.
     HWND Find_Window(const std::string& prefix) const
     {
         for (HWND window : Dialogs_Of(m_process.dwProcessId)) {
@@ -192,26 +196,8 @@ public:
         PostMessageW(target, WM_SYSCHAR, static_cast<WPARAM>(letter), 1 | (1 << 29));
         Settle();
     }
-    void Alt_F4(HWND target) const
-    {
-        const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(VK_F4, MAPVK_VK_TO_VSC)) << 16;
-        PostMessageW(target, WM_SYSKEYDOWN, VK_F4, scan | 1 | (1 << 29));
-        Settle();
-    }
-    HWND Focus() const
-    {
-        GUITHREADINFO info {};
-        info.cbSize = sizeof info;
-        GetGUIThreadInfo(m_process.dwThreadId, &info);
-        return info.hwndFocus;
-    }
-    HWND Active() const
-    {
-        GUITHREADINFO info {};
-        info.cbSize = sizeof info;
-        GetGUIThreadInfo(m_process.dwThreadId, &info);
-        return info.hwndActive;
-    }
+    HWND Focus() const { return Gui_Info().hwndFocus; }
+    HWND Active() const { return Gui_Info().hwndActive; }
 
     std::optional<Box> Message_Box() const;
     // The box up now, if any, without waiting for one.
@@ -224,7 +210,7 @@ public:
         Wait_For([&] { return !IsWindow(box.window); });
         Settle();
     }
-    // Expects no box now.
+    // Whether no box is up now.
     bool No_Box() const { return !Message_Box_Now(); }
 
     bool Ended(DWORD timeout_ms = 5000) const
@@ -269,6 +255,14 @@ public:
     }
 
 private:
+    GUITHREADINFO Gui_Info() const
+    {
+        GUITHREADINFO info {};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(m_process.dwThreadId, &info);
+        return info;
+    }
+
     PROCESS_INFORMATION m_process {};
     bool m_started = false;
 };
@@ -338,6 +332,12 @@ inline std::optional<Box> Program::Message_Box_Now() const
             icon = child;
         else if (box.text.empty())
             box.text = Text_Of(child);
+    }
+    // Static controls may show CR LF as it is or drop the CRs: the text comes
+    // back with CR LF, as the program wrote it.
+    if (box.text.find('\r') == std::string::npos) {
+        for (std::size_t at = 0; (at = box.text.find('\n', at)) != std::string::npos; at += 2)
+            box.text.insert(at, 1, '\r');
     }
     if (icon) {
         RedrawWindow(found, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);

@@ -25,20 +25,22 @@ namespace {
 const std::string Idiot_Text =
     "Idiot detected!\r\n\r\nTry entering something worth calculating, loser.";
 
-// Static controls may show CR LF as it is or drop the CRs.
-std::string Idiot_Text_Without_Crs()
-{
-    std::string text = Idiot_Text;
-    std::erase(text, '\r');
-    return text;
-}
-
 int System_Dpi()
 {
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     return dpi;
+}
+
+// QBC_DPI, when set, is the DPI the run is meant for.
+testing::AssertionResult System_Dpi_As_Wanted()
+{
+    const char* wanted = std::getenv("QBC_DPI");
+    const int dpi = System_Dpi();
+    if (!wanted || dpi == std::atoi(wanted))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the system DPI is " << dpi << ", not " << wanted;
 }
 
 std::string Rect_Text(const RECT& box)
@@ -96,10 +98,7 @@ TEST(File, VersionResource)
         const std::wstring path = L"\\StringFileInfo\\040904b0\\" + Widen(key);
         if (!VerQueryValueW(data.data(), path.c_str(), reinterpret_cast<void**>(&value), &length))
             return std::string("(missing)");
-        std::string text;
-        for (; value && *value; ++value)
-            text += static_cast<char>(*value);
-        return text;
+        return Narrow(value);
     };
     EXPECT_EQ(string_value("FileVersion"), "1.00.0007");
     EXPECT_EQ(string_value("ProductVersion"), "1.00.0007");
@@ -385,15 +384,12 @@ TEST_F(AboutWindow, OpensAgainWithBothLinksBlue)
 
 // ---- at the system DPI (run again at 144) ----
 
-// Twips scaled to the system DPI, 15 to a pixel at 96. QBC_DPI, when set,
-// is the DPI the run is meant for.
+// Twips scaled to the system DPI, 15 to a pixel at 96.
 class AtSystemDpi : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (const char* wanted = std::getenv("QBC_DPI")) {
-            ASSERT_EQ(dpi, std::atoi(wanted)) << "the system DPI";
-        }
+        ASSERT_TRUE(System_Dpi_As_Wanted());
         ASSERT_TRUE(app.running());
         about = Open_About(app);
         ASSERT_TRUE(about);
@@ -501,9 +497,7 @@ class BoldFont : public testing::TestWithParam<BoldCase> {
 protected:
     void SetUp() override
     {
-        if (const char* wanted = std::getenv("QBC_DPI")) {
-            ASSERT_EQ(System_Dpi(), std::atoi(wanted)) << "the system DPI";
-        }
+        ASSERT_TRUE(System_Dpi_As_Wanted());
         ASSERT_TRUE(app.running());
         if (GetParam().on_about) {
             about = Open_About(app);
@@ -573,8 +567,7 @@ TEST_F(DecimalComma, HoursAreReadWithTheLocalesSeparator)
             ASSERT_TRUE(box);
             EXPECT_FALSE(IsWindowEnabled(app.main)) << "main window disabled while the box is up";
             EXPECT_EQ(box->title, "Warning");
-            EXPECT_EQ(box->text,
-                box->text.find('\r') == std::string::npos ? Idiot_Text_Without_Crs() : Idiot_Text);
+            EXPECT_EQ(box->text, Idiot_Text);
             EXPECT_EQ(box->icon, "exclamation");
             app.Dismiss(*box);
         } else {

@@ -3,7 +3,7 @@
 #include "Program.h"
 
 #include "core/Presets.h"
-#include "forms/win32/ControlIds.h"
+#include "forms/win32/ControlNames.h"
 #include "tests/cases/UserCases.h"
 
 #include <gtest/gtest.h>
@@ -27,24 +27,12 @@ using user_cases::Do;
 
 namespace {
 
-struct NamedId {
-    std::string_view name;
-    int id;
-};
-
-constexpr NamedId Main_Ids[] = { { "chkMinutes", chkMinutes }, { "txtMinutes", txtMinutes },
-    { "chkHours", chkHours }, { "txtHours", txtHours }, { "chkDays", chkDays },
-    { "txtDays", txtDays }, { "chkWeeks", chkWeeks }, { "txtWeeks", txtWeeks },
-    { "txtForward", txtForward }, { "cmdCopy", cmdCopy }, { "lstPresets", lstPresets },
-    { "cmdAbout", cmdAbout }, { "cmdForward", cmdForward }, { "cmdReverse", cmdReverse },
-    { "cmdClose", cmdClose }, { "fraBan", fraBan }, { "fraMinutes", fraMinutes },
-    { "fraMisc", fraMisc }, { "fraCalc", fraCalc }, { "lblAnswer", lblAnswer },
-    { "lblPreset", lblPreset }, { "lblForward", lblForward }, { "lblReverse", lblReverse },
-    { "lblEnter", lblEnter } };
-constexpr NamedId About_Ids[] = { { "imgLogo", imgLogo }, { "lblBy", lblBy },
-    { "urlPellowinHome", urlPellowinHome }, { "lblPellowinHome", lblPellowinHome },
-    { "urlTindrel", urlTindrel }, { "lblDrovask1", lblDrovask1 }, { "cmdUpdate", cmdUpdate },
-    { "cmdClose", cmdAboutClose } };
+std::span<const NamedId> Ids(bool about)
+{
+    if (about)
+        return About_Ids;
+    return Main_Ids;
+}
 
 std::optional<Keystroke> Keystroke_Of(const std::string& text)
 {
@@ -107,11 +95,8 @@ protected:
         HWND window = place.about ? About() : m_app.main;
         if (!window || place.control.empty())
             return window;
-        for (const NamedId& named :
-            place.about ? std::span<const NamedId>(About_Ids) : std::span<const NamedId>(Main_Ids))
-            if (named.name == place.control)
-                return GetDlgItem(window, named.id);
-        return nullptr;
+        const int id = Id_Of(Ids(place.about), place.control);
+        return id ? GetDlgItem(window, id) : nullptr;
     }
 
     std::string Name_Of(HWND control) const
@@ -121,11 +106,10 @@ protected:
         HWND about = About();
         const bool in_about = about && (control == about || IsChild(about, control));
         const int id = GetDlgCtrlID(control);
-        for (const NamedId& named :
-            in_about ? std::span<const NamedId>(About_Ids) : std::span<const NamedId>(Main_Ids))
-            if (named.id == id)
-                return (in_about ? "frmAbout." : "") + std::string(named.name);
-        return "(control " + std::to_string(id) + ")";
+        const std::string_view name = qbc::win32::Name_Of(Ids(in_about), id);
+        if (name.empty())
+            return "(control " + std::to_string(id) + ")";
+        return (in_about ? "frmAbout." : "") + std::string(name);
     }
 
     std::string Rows_Shown() const
@@ -151,13 +135,7 @@ protected:
             HWND owner = GetWindow(box->window, GW_OWNER);
             EXPECT_TRUE(owner && !IsWindowEnabled(owner))
                 << "the window under \"" << box->title << "\" takes no input";
-            // Static controls may show CR LF as it is or drop the CRs.
-            std::string text = box->text;
-            if (text.find('\r') == std::string::npos) {
-                for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2)
-                    text.insert(at, 1, '\r');
-            }
-            m_shown.push_back({ box->title, text, Icon_Of(box->icon) });
+            m_shown.push_back({ box->title, box->text, Icon_Of(box->icon) });
             EXPECT_TRUE(box->icon == "critical" || box->icon == "exclamation") << box->icon;
             m_app.Dismiss(*box);
         }
