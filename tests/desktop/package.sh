@@ -71,6 +71,7 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 program=$unpacked/usr/bin/$name
+# The shared hardening checks count their failures apart.
 check_linux_hardening program "$program"
 failures=$((failures + failed))
 grep -qE '\.symtab|\.debug_' <<<"$(readelf -SW "$program")" && fail "the program is not stripped"
