@@ -3,6 +3,7 @@
 // is moved or recaptioned in one place.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -97,6 +98,59 @@ struct WindowDesign {
         return place;
     }
 };
+
+// The named control's place in the window's table, for a name written in
+// the code: a name the design does not have is no constant, and the build
+// stops here.
+consteval std::size_t Index_Of(const WindowDesign& design, std::string_view name)
+{
+    for (std::size_t index = 0; index < design.controls.size(); ++index)
+        if (design.controls[index].name == name)
+            return index;
+    throw "the window's design has no control of this name";
+}
+
+// A control of one window, named in the code and checked against that
+// window's design when the program is built.
+template <const WindowDesign& Design> struct Control {
+    consteval Control(const char* control)
+        : index(Index_Of(Design, control))
+    {
+    }
+    constexpr const ControlDesign& design() const { return Design.controls[index]; }
+    constexpr std::string_view name() const { return design().name; }
+    constexpr operator std::string_view() const { return name(); }
+    friend constexpr bool operator==(Control, Control) = default;
+
+    std::size_t index;
+};
+
+// Every container and every name in the tab order is a control of the
+// design, and every control has its place in the tab order.
+constexpr bool Names_Resolve(const WindowDesign& design)
+{
+    // Names compared, not pointers: a sanitizer build cannot compare an
+    // address with null in a constant.
+    const auto has_control = [&](std::string_view name) {
+        for (const ControlDesign& control : design.controls)
+            if (control.name == name)
+                return true;
+        return false;
+    };
+    for (const ControlDesign& control : design.controls) {
+        if (!control.container.empty() && !has_control(control.container))
+            return false;
+        bool in_tab_order = false;
+        for (const std::string_view name : design.tab_order)
+            in_tab_order = in_tab_order || name == control.name;
+        if (!in_tab_order)
+            return false;
+    }
+    for (const std::string_view name : design.tab_order)
+        if (!has_control(name))
+            return false;
+    return true;
+}
 
 // Whether a control of this kind can ever hold the keyboard focus.
 constexpr bool Takes_Focus(ControlKind kind)

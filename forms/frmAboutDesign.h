@@ -81,4 +81,9 @@ inline constexpr WindowDesign frmAboutDesign = {
     .tab_order = about_design::Tab_Order,
 };
 
+static_assert(Names_Resolve(frmAboutDesign));
+
+// A control of the About window, named in the code.
+using AboutControl = Control<frmAboutDesign>;
+
 } // namespace qbc

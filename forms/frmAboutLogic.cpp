@@ -9,9 +9,10 @@ std::string_view Link_Target(Link link)
     return link == Link::PellowinHome ? Pellowin_Home_Url : Tindrel_Url;
 }
 
-std::string_view Link_Control(Link link)
+AboutControl Link_Control(Link link)
 {
-    return link == Link::PellowinHome ? "urlPellowinHome" : "urlTindrel";
+    return link == Link::PellowinHome ? AboutControl("urlPellowinHome")
+                                      : AboutControl("urlTindrel");
 }
 
 frmAboutLogic::frmAboutLogic(frmAboutView& view, frmMainLogic& main, Desktop& desktop)

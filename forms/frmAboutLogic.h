@@ -17,7 +17,7 @@ enum class MouseButton { Left, Right, Middle };
 // The address a link label shows and opens.
 std::string_view Link_Target(Link link);
 // The name of the label that shows the link.
-std::string_view Link_Control(Link link);
+AboutControl Link_Control(Link link);
 
 class frmAboutView {
 public:

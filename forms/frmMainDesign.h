@@ -155,11 +155,16 @@ inline constexpr WindowDesign frmMainDesign = {
     .tab_order = main_design::Tab_Order,
 };
 
+static_assert(Names_Resolve(frmMainDesign));
+
+// A control of the main window, named in the code.
+using MainControl = Control<frmMainDesign>;
+
 // Each unit's row: its check box and the edit box that check enables.
 struct UnitRowControls {
     Unit unit;
-    std::string_view check;
-    std::string_view box;
+    MainControl check;
+    MainControl box;
 };
 
 inline constexpr UnitRowControls Unit_Rows[] = {

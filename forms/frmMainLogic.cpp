@@ -11,9 +11,9 @@ namespace qbc {
 
 namespace {
 
-constexpr std::string_view Forward_Box = "txtForward";
+constexpr MainControl Forward_Box = "txtForward";
 // Where the focus goes when the control that had it cannot take it back.
-constexpr std::string_view First_Focus = "chkMinutes";
+constexpr MainControl First_Focus = "chkMinutes";
 
 void Show_Text(frmMainView& view, std::string_view control, const std::string& text)
 {

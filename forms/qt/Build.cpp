@@ -232,16 +232,6 @@ private:
 
 } // namespace
 
-void BuiltControls::add(std::string_view name, QWidget* control)
-{
-    m_controls.insert(To_Q(name), control);
-}
-
-QWidget* BuiltControls::get(std::string_view name) const
-{
-    return m_controls.value(To_Q(name));
-}
-
 namespace {
 
 // The frame a window-level control lies over, if any.
@@ -276,7 +266,7 @@ void Set_Fore_Color(QWidget& control, Rgb designed)
     control.setPalette(palette);
 }
 
-BuiltControls Build_Window(QWidget& window, const WindowDesign& design)
+std::vector<QWidget*> Build_Controls(QWidget& window, const WindowDesign& design)
 {
     Install_Accessible_Factory();
     window.setObjectName(To_Q(design.name));
@@ -293,15 +283,19 @@ BuiltControls Build_Window(QWidget& window, const WindowDesign& design)
     auto* frame_style = new WindowStyle;
     frame_style->setParent(&window);
 
-    BuiltControls built;
+    std::vector<QWidget*> built;
+    const auto built_control = [&](std::string_view name) {
+        return built[static_cast<std::size_t>(design.find(name) - design.controls.data())];
+    };
     for (const ControlDesign& design_of : design.controls) {
-        QWidget* parent = design_of.container.empty() ? &window : built.get(design_of.container);
+        QWidget* parent =
+            design_of.container.empty() ? &window : built_control(design_of.container);
         QRect place = Pixels(design_of.place);
         // A control over a frame becomes the frame's own, where it stays in
         // the window: it is drawn above the frame, and a screen reader finds
         // it in the frame.
         if (const ControlDesign* frame = Frame_Under(design, design_of)) {
-            parent = built.get(frame->name);
+            parent = built_control(frame->name);
             place.translate(-parent->pos());
         }
         QWidget* control = Create(design_of, parent);
@@ -326,7 +320,7 @@ BuiltControls Build_Window(QWidget& window, const WindowDesign& design)
         }
         // Qt names buttons, check boxes, frames and labels after their
         // captions itself.
-        built.add(design_of.name, control);
+        built.push_back(control);
     }
 
     QWidget* previous = nullptr;
@@ -334,7 +328,7 @@ BuiltControls Build_Window(QWidget& window, const WindowDesign& design)
         const ControlDesign* control = design.find(name);
         if (!control || !Takes_Focus(control->kind))
             continue;
-        QWidget* next = built.get(name);
+        QWidget* next = built_control(name);
         if (previous)
             QWidget::setTabOrder(previous, next);
         previous = next;

@@ -3,24 +3,52 @@
 
 #include "forms/Design.h"
 
-#include <QHash>
 #include <QString>
 #include <QWidget>
 
+#include <string_view>
+#include <vector>
+
 namespace qbc::qt {
 
-// Every control of a built window by its design name.
-class BuiltControls {
+// Sets the window's name, design caption, fixed client size and title-bar
+// buttons, then creates every control of the design in the window, in the
+// design's order, and chains the focusable ones in its tab order. A control
+// over a frame is made the frame's child, in the same place in the window.
+// Returns the controls in the design's order.
+std::vector<QWidget*> Build_Controls(QWidget& window, const WindowDesign& design);
+
+// Every control of a window built from the design.
+template <const WindowDesign& Design> class BuiltControls {
 public:
-    void add(std::string_view name, QWidget* control);
-    QWidget* get(std::string_view name) const;
-    template <typename Control> Control* get(std::string_view name) const
+    explicit BuiltControls(QWidget& window)
+        : m_controls(Build_Controls(window, Design))
     {
-        return static_cast<Control*>(get(name));
+    }
+
+    // A control named in the code, checked when the program is built.
+    QWidget* get(Control<Design> control) const { return m_controls[control.index]; }
+    template <typename Widget> Widget* get(Control<Design> control) const
+    {
+        return static_cast<Widget*>(get(control));
+    }
+
+    // A control by a name the window logic or the table gives; null for a
+    // name the design does not have.
+    QWidget* find(std::string_view name) const
+    {
+        for (std::size_t index = 0; index < Design.controls.size(); ++index)
+            if (Design.controls[index].name == name)
+                return m_controls[index];
+        return nullptr;
+    }
+    template <typename Widget> Widget* find(std::string_view name) const
+    {
+        return static_cast<Widget*>(find(name));
     }
 
 private:
-    QHash<QString, QWidget*> m_controls;
+    std::vector<QWidget*> m_controls;
 };
 
 // What a screen reader says for a caption: no access-key marker.
@@ -29,12 +57,6 @@ QString Spoken(const QString& caption);
 // The designed text colour where it is legible on the window's background,
 // else the nearest of its hue that is.
 void Set_Fore_Color(QWidget& control, Rgb designed);
-
-// Sets the window's name, design caption, fixed client size and title-bar
-// buttons, then creates every control of the design in the window, in the
-// design's order, and chains the focusable ones in its tab order. A control
-// over a frame is made the frame's child, in the same place in the window.
-BuiltControls Build_Window(QWidget& window, const WindowDesign& design);
 
 // Moves the window so that it, frame included, is centred on its screen's
 // available area, now and again once a window manager has framed it: the

@@ -35,7 +35,7 @@ MouseButton Button_Of(Qt::MouseButton button)
 
 frmAbout::frmAbout(frmMainLogic& main, Desktop& desktop, QWidget* parent)
     : QWidget(parent)
-    , m_controls(Build_Window(*this, frmAboutDesign))
+    , m_controls(*this)
     , m_logic(*this, main, desktop)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -54,9 +54,9 @@ frmAbout::frmAbout(frmMainLogic& main, Desktop& desktop, QWidget* parent)
     }
     for (const ControlDesign& control : frmAboutDesign.controls) {
         if (control.is_default)
-            m_default = m_controls.get<QPushButton>(control.name);
+            m_default = m_controls.find<QPushButton>(control.name);
         if (control.is_cancel)
-            m_cancel = m_controls.get<QPushButton>(control.name);
+            m_cancel = m_controls.find<QPushButton>(control.name);
     }
 
     connect(m_controls.get<QPushButton>("cmdUpdate"), &QPushButton::clicked, this,

@@ -32,7 +32,7 @@ protected:
 private:
     LinkLabel* link_label(Link link) const;
 
-    BuiltControls m_controls;
+    BuiltControls<frmAboutDesign> m_controls;
     QPushButton* m_default = nullptr;
     QPushButton* m_cancel = nullptr;
     // The colours the logic last gave the links, before any made legible.

@@ -26,14 +26,14 @@ namespace qbc::qt {
 
 namespace {
 
-QString Spoken_Caption(std::string_view control)
+QString Spoken_Caption(MainControl control)
 {
-    return Spoken(To_Q(frmMainDesign.find(control)->caption));
+    return Spoken(To_Q(control.design().caption));
 }
 
 // No label names an edit box, so each is named after its row or its frame;
 // "Presets:" names the list, as its buddy. Qt names the rest itself.
-void Name_For_Assistive_Technology(const BuiltControls& controls)
+void Name_For_Assistive_Technology(const BuiltControls<frmMainDesign>& controls)
 {
     for (const UnitRowControls& row : Unit_Rows)
         controls.get(row.box)->setAccessibleName(Spoken_Caption(row.check));
@@ -46,7 +46,7 @@ void Name_For_Assistive_Technology(const BuiltControls& controls)
 frmMain::frmMain(Desktop& desktop, NumFormat format, QWidget* parent)
     : QWidget(parent)
     , m_desktop(desktop)
-    , m_controls(Build_Window(*this, frmMainDesign))
+    , m_controls(*this)
     , m_logic(*this, desktop, std::move(format))
 {
     setWindowIcon(App_Icon());
@@ -56,7 +56,7 @@ frmMain::frmMain(Desktop& desktop, NumFormat format, QWidget* parent)
         list->addItem(To_Q(preset.label));
     for (const ControlDesign& control : frmMainDesign.controls)
         if (control.is_cancel)
-            m_cancel = m_controls.get<QPushButton>(control.name);
+            m_cancel = m_controls.find<QPushButton>(control.name);
     Name_For_Assistive_Technology(m_controls);
     Connect_Events();
     m_controls.get("chkMinutes")->setFocus();
@@ -84,7 +84,7 @@ void frmMain::Connect_Events()
         m_controls.get(row.box)->installEventFilter(this);
     }
     m_controls.get("txtForward")->installEventFilter(this);
-    const auto on_click = [this](const char* name, void (frmMainLogic::*handler)()) {
+    const auto on_click = [this](MainControl name, void (frmMainLogic::*handler)()) {
         connect(m_controls.get<QPushButton>(name), &QPushButton::clicked, this,
             [this, handler] { (m_logic.*handler)(); });
     };
@@ -101,36 +101,36 @@ void frmMain::Connect_Events()
 
 bool frmMain::Check_Value(std::string_view control) const
 {
-    return m_controls.get<QCheckBox>(control)->isChecked();
+    return m_controls.find<QCheckBox>(control)->isChecked();
 }
 
 void frmMain::Set_Check_Value(std::string_view control, bool checked)
 {
     const QScopedValueRollback setting(m_setting_check, true);
-    m_controls.get<QCheckBox>(control)->setChecked(checked);
+    m_controls.find<QCheckBox>(control)->setChecked(checked);
 }
 
 bool frmMain::Is_Enabled(std::string_view control) const
 {
     // The control's own flag, whether or not the window is disabled; false
     // for a widget that is none of the window's controls.
-    const QWidget* widget = m_controls.get(control);
+    const QWidget* widget = m_controls.find(control);
     return widget && widget->isEnabledTo(this);
 }
 
 void frmMain::Set_Control_Enabled(std::string_view control, bool enabled)
 {
-    m_controls.get(control)->setEnabled(enabled);
+    m_controls.find(control)->setEnabled(enabled);
 }
 
 std::string frmMain::Text(std::string_view control) const
 {
-    return m_controls.get<QLineEdit>(control)->text().toStdString();
+    return m_controls.find<QLineEdit>(control)->text().toStdString();
 }
 
 void frmMain::Set_Text(std::string_view control, std::string_view text)
 {
-    m_controls.get<QLineEdit>(control)->setText(To_Q(text));
+    m_controls.find<QLineEdit>(control)->setText(To_Q(text));
 }
 
 void frmMain::Set_Caption(std::string_view caption)
@@ -166,7 +166,7 @@ void frmMain::Take_Focus(std::string_view control)
 {
     activateWindow();
     raise();
-    if (QWidget* target = m_controls.get(control))
+    if (QWidget* target = m_controls.find(control))
         target->setFocus(Qt::ActiveWindowFocusReason);
 }
 

@@ -1,6 +1,7 @@
 // The calculator window, drawn with Qt Widgets over frmMainLogic.
 #pragma once
 
+#include "forms/frmMainDesign.h"
 #include "forms/frmMainLogic.h"
 #include "forms/qt/Build.h"
 #include "forms/qt/frmAbout.h"
@@ -49,7 +50,7 @@ private:
     void Bring_Back_About();
 
     Desktop& m_desktop;
-    BuiltControls m_controls;
+    BuiltControls<frmMainDesign> m_controls;
     QPushButton* m_cancel = nullptr;
     QPointer<frmAbout> m_about;
     // While the logic sets a check box, which is not the user's click.

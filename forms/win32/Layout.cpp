@@ -194,23 +194,17 @@ void Create_Control(HWND parent, const WindowDesign& window, const ControlDesign
 
 } // namespace
 
-void Create_Controls(HWND window, const WindowDesign& design, std::span<const NamedId> ids,
-    const Scale& scale, const Fonts& fonts)
+void Create_Controls(
+    HWND window, const WindowDesign& design, const Scale& scale, const Fonts& fonts)
 {
     Register_Picture_Class();
     for (const bool frames : { false, true }) {
         for (const std::string_view name : design.tab_order) {
             const ControlDesign* control = design.find(name);
             if (control && (control->kind == ControlKind::Frame) == frames)
-                Create_Control(window, design, *control, Id_Of(ids, name), scale, fonts);
+                Create_Control(window, design, *control, Id_Of(design, name), scale, fonts);
         }
     }
-}
-
-const ControlDesign* Design_Of(const WindowDesign& design, std::span<const NamedId> ids, int id)
-{
-    const std::string_view name = Name_Of(ids, id);
-    return name.empty() ? nullptr : design.find(name);
 }
 
 void Set_Picture(HWND picture, HBITMAP bitmap)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/Design.h"
-#include "forms/win32/ControlNames.h"
+#include "forms/win32/DialogIds.h"
 
 #include <windows.h>
 
@@ -41,16 +41,13 @@ private:
     HFONT m_fonts[4];
 };
 
-// Creates every control of the design with the identifier the list gives
-// its name. Each goes below the ones before it, so creation order is both the
+// Creates every control of the design with the identifier the design gives
+// it. Each goes below the ones before it, so creation order is both the
 // tab order and the stacking order: the design's tab order with the frames
 // moved to the end, so that whatever lies over a frame is drawn above it. A
 // label inside a frame is placed by the frame's position.
-void Create_Controls(HWND window, const WindowDesign& design, std::span<const NamedId> ids,
-    const Scale& scale, const Fonts& fonts);
-
-// The design of the control with this identifier, or null.
-const ControlDesign* Design_Of(const WindowDesign& design, std::span<const NamedId> ids, int id);
+void Create_Controls(
+    HWND window, const WindowDesign& design, const Scale& scale, const Fonts& fonts);
 
 // A fixed border and title bar with the design's buttons.
 DWORD Window_Style(const WindowDesign& design);

@@ -1,6 +1,5 @@
 #include "frmAbout.h"
 
-#include "ControlIds.h"
 #include "forms/Contrast.h"
 #include "forms/frmAboutDesign.h"
 #include "shell/Identity.h"
@@ -15,7 +14,12 @@ namespace qbc::win32 {
 
 namespace {
 
-static_assert(Identifies_Every_Control(About_Ids, frmAboutDesign));
+static_assert(Ids_Are_Unique(frmAboutDesign));
+
+constexpr int About_Id(AboutControl control)
+{
+    return Id_Of(control);
+}
 
 COLORREF To_Colorref(Rgb color)
 {
@@ -34,7 +38,7 @@ int Link_Index(Link link)
 
 int Link_Id(Link link)
 {
-    return Id_Of(About_Ids, Link_Control(link));
+    return Id_Of(Link_Control(link));
 }
 
 // The link a control shows, if it is one of the link labels.
@@ -102,14 +106,14 @@ void frmAbout::Load()
 
 void frmAbout::Create_Controls()
 {
-    win32::Create_Controls(m_hwnd, frmAboutDesign, About_Ids, m_scale, m_fonts);
-    Set_Picture(GetDlgItem(m_hwnd, imgLogo), m_logo);
+    win32::Create_Controls(m_hwnd, frmAboutDesign, m_scale, m_fonts);
+    Set_Picture(GetDlgItem(m_hwnd, About_Id("imgLogo")), m_logo);
     for (const Link link : All_Links)
         SetWindowSubclass(GetDlgItem(m_hwnd, Link_Id(link)), Link_Proc,
             static_cast<UINT_PTR>(Link_Id(link)), reinterpret_cast<DWORD_PTR>(this));
     for (const ControlDesign& control : frmAboutDesign.controls)
         if (control.is_default)
-            SendMessageW(m_hwnd, DM_SETDEFID, Id_Of(About_Ids, control.name), 0);
+            SendMessageW(m_hwnd, DM_SETDEFID, Id_Of(frmAboutDesign, control.name), 0);
 }
 
 INT_PTR CALLBACK frmAbout::Dialog_Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
@@ -127,9 +131,9 @@ INT_PTR CALLBACK frmAbout::Dialog_Proc(HWND window, UINT message, WPARAM wparam,
     switch (message) {
     case WM_COMMAND:
         // Close, Enter and Esc all arrive as the cancel button.
-        if (LOWORD(wparam) == cmdAboutClose)
+        if (LOWORD(wparam) == About_Id("cmdClose"))
             self->Unload();
-        else if (LOWORD(wparam) == cmdUpdate && HIWORD(wparam) == BN_CLICKED)
+        else if (LOWORD(wparam) == About_Id("cmdUpdate") && HIWORD(wparam) == BN_CLICKED)
             self->m_logic.Update_Click();
         return TRUE;
     case WM_CLOSE:

@@ -1,6 +1,5 @@
 #include "frmMain.h"
 
-#include "ControlIds.h"
 #include "core/Presets.h"
 #include "forms/frmMainDesign.h"
 #include "frmAbout.h"
@@ -15,7 +14,12 @@ namespace qbc::win32 {
 
 namespace {
 
-static_assert(Identifies_Every_Control(Main_Ids, frmMainDesign));
+static_assert(Ids_Are_Unique(frmMainDesign));
+
+constexpr int Main_Id(MainControl control)
+{
+    return Id_Of(control);
+}
 
 // Posted after an insertion the box's limit cut short, to take it back.
 constexpr UINT WM_UNDO_CUT_EDIT = WM_APP + 1;
@@ -77,17 +81,17 @@ void frmMain::Show()
 
 void frmMain::Create_Controls()
 {
-    win32::Create_Controls(m_hwnd, frmMainDesign, Main_Ids, m_scale, m_fonts);
+    win32::Create_Controls(m_hwnd, frmMainDesign, m_scale, m_fonts);
     for (const ControlDesign& control : frmMainDesign.controls) {
         if (control.kind != ControlKind::Edit_Box)
             continue;
-        const int edit = Id_Of(Main_Ids, control.name);
+        const int edit = Id_Of(frmMainDesign, control.name);
         SetWindowSubclass(Item(edit), Edit_Proc, edit, reinterpret_cast<DWORD_PTR>(this));
         // 0 lifts the default limit of 32767 characters.
         SendMessageW(Item(edit), EM_SETLIMITTEXT, static_cast<WPARAM>(control.max_length), 0);
     }
     for (const Preset& preset : PresetTable)
-        SendMessageW(Item(lstPresets), CB_ADDSTRING, 0,
+        SendMessageW(Item(Main_Id("lstPresets")), CB_ADDSTRING, 0,
             reinterpret_cast<LPARAM>(Widen(preset.label).c_str()));
 }
 
@@ -116,7 +120,7 @@ INT_PTR CALLBACK frmMain::Dialog_Proc(HWND window, UINT message, WPARAM wparam, 
     case WM_CTLCOLORSTATIC:
         // Labels are transparent over the window's background.
         if (const ControlDesign* control =
-                Design_Of(frmMainDesign, Main_Ids, GetDlgCtrlID(reinterpret_cast<HWND>(lparam)));
+                Design_Of(frmMainDesign, GetDlgCtrlID(reinterpret_cast<HWND>(lparam)));
             control && control->transparent) {
             SetBkMode(reinterpret_cast<HDC>(wparam), TRANSPARENT);
             return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
@@ -134,7 +138,7 @@ INT_PTR CALLBACK frmMain::Dialog_Proc(HWND window, UINT message, WPARAM wparam, 
 
 void frmMain::On_Command(int id, int code)
 {
-    if (id == lstPresets) {
+    if (id == Main_Id("lstPresets")) {
         On_Preset_Notification(code);
         return;
     }
@@ -150,25 +154,25 @@ void frmMain::On_Command(int id, int code)
     if (code != BN_CLICKED)
         return;
     for (const UnitRowControls& row : Unit_Rows) {
-        if (Id_Of(Main_Ids, row.check) == id) {
+        if (Id_Of(row.check) == id) {
             m_logic.Check_Click(row.unit);
             return;
         }
     }
     switch (id) {
-    case cmdForward:
+    case Main_Id("cmdForward"):
         m_logic.Forward_Click();
         break;
-    case cmdReverse:
+    case Main_Id("cmdReverse"):
         m_logic.Reverse_Click();
         break;
-    case cmdCopy:
+    case Main_Id("cmdCopy"):
         m_logic.Copy_Click();
         break;
-    case cmdAbout:
+    case Main_Id("cmdAbout"):
         m_logic.About_Click();
         break;
-    case cmdClose:
+    case Main_Id("cmdClose"):
         m_logic.Close_Click();
         break;
     }
@@ -176,7 +180,7 @@ void frmMain::On_Command(int id, int code)
 
 void frmMain::On_Preset_Notification(int code)
 {
-    HWND list = Item(lstPresets);
+    HWND list = Item(Main_Id("lstPresets"));
     const LRESULT index = SendMessageW(list, CB_GETCURSEL, 0, 0);
     switch (code) {
     case CBN_SELCHANGE:
@@ -221,7 +225,7 @@ LRESULT CALLBACK frmMain::Edit_Proc(
         }
         break;
     case WM_CHAR:
-        if (id == txtForward)
+        if (id == Main_Id("txtForward"))
             self->m_logic.Forward_KeyPress(static_cast<int>(wparam));
         else
             self->m_logic.Unit_KeyPress(static_cast<int>(wparam));
@@ -237,7 +241,7 @@ LRESULT CALLBACK frmMain::Edit_Proc(
 
 HWND frmMain::Item(std::string_view name) const
 {
-    return Item(Id_Of(Main_Ids, name));
+    return Item(Id_Of(frmMainDesign, name));
 }
 
 bool frmMain::Check_Value(std::string_view control) const
@@ -277,7 +281,7 @@ void frmMain::Set_Caption(std::string_view caption)
 
 void frmMain::Select_Preset(std::size_t index)
 {
-    SendMessageW(Item(lstPresets), CB_SETCURSEL, index, 0);
+    SendMessageW(Item(Main_Id("lstPresets")), CB_SETCURSEL, index, 0);
 }
 
 void frmMain::Set_Clipboard_Text(std::string_view text)
@@ -312,7 +316,8 @@ std::string frmMain::Focused_Control() const
     // A control's own child windows (a combo box's list) count as the control.
     while (focus && GetParent(focus) != m_hwnd)
         focus = GetParent(focus);
-    return focus ? std::string(Name_Of(Main_Ids, GetDlgCtrlID(focus))) : std::string();
+    const ControlDesign* control = focus ? Design_Of(frmMainDesign, GetDlgCtrlID(focus)) : nullptr;
+    return control ? std::string(control->name) : std::string();
 }
 
 void frmMain::Take_Focus(std::string_view control)

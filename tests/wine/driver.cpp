@@ -7,9 +7,10 @@
 #include "Program.h"
 
 #include "forms/Contrast.h"
+#include "forms/frmAboutDesign.h"
 #include "forms/frmAboutLogic.h"
 #include "forms/frmMainDesign.h"
-#include "forms/win32/ControlIds.h"
+#include "forms/win32/DialogIds.h"
 #include "shell/Identity.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,16 @@ using namespace qbc::win32;
 using namespace wine_test;
 
 namespace {
+
+// The identifiers the windows give their controls, from their designs.
+constexpr int Main_Id(qbc::MainControl control)
+{
+    return Id_Of(control);
+}
+constexpr int About_Id(qbc::AboutControl control)
+{
+    return Id_Of(control);
+}
 
 const std::string Idiot_Text =
     "Idiot detected!\r\n\r\nTry entering something worth calculating, loser.";
@@ -183,8 +194,9 @@ TEST_F(MainWindow, IsCentredFrameIncluded)
 
 TEST_F(MainWindow, TabSkipsTheDisabledBoxesAndWrapsRound)
 {
-    const int tab_order[] = { chkHours, chkDays, chkWeeks, txtForward, cmdCopy, lstPresets,
-        cmdAbout, cmdClose, cmdForward, cmdReverse, chkMinutes };
+    const int tab_order[] = { Main_Id("chkHours"), Main_Id("chkDays"), Main_Id("chkWeeks"),
+        Main_Id("txtForward"), Main_Id("cmdCopy"), Main_Id("lstPresets"), Main_Id("cmdAbout"),
+        Main_Id("cmdClose"), Main_Id("cmdForward"), Main_Id("cmdReverse"), Main_Id("chkMinutes") };
     for (int id : tab_order) {
         app.Key(app.Focus(), VK_TAB);
         EXPECT_EQ(app.Focus(), app.Item(id)) << "Tab to control " << id;
@@ -194,13 +206,13 @@ TEST_F(MainWindow, TabSkipsTheDisabledBoxesAndWrapsRound)
 // Enter calculates without rewriting the box being typed in, so the caret stays.
 TEST_F(MainWindow, EnterLeavesTheCaretWhereItWas)
 {
-    app.Click(chkHours);
-    app.Type(txtHours, "1.5");
-    PostMessageW(app.Item(txtHours), EM_SETSEL, 1, 1);
-    app.Key(app.Item(txtHours), VK_RETURN);
-    EXPECT_EQ(Text_Of(app.Item(txtForward)), "90");
+    app.Click(Main_Id("chkHours"));
+    app.Type(Main_Id("txtHours"), "1.5");
+    PostMessageW(app.Item(Main_Id("txtHours")), EM_SETSEL, 1, 1);
+    app.Key(app.Item(Main_Id("txtHours")), VK_RETURN);
+    EXPECT_EQ(Text_Of(app.Item(Main_Id("txtForward"))), "90");
     DWORD start = 0, end = 0;
-    SendMessageW(app.Item(txtHours), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+    SendMessageW(app.Item(Main_Id("txtHours")), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
         reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 1u);
     EXPECT_EQ(end, 1u);
@@ -210,19 +222,21 @@ TEST_F(MainWindow, EnterLeavesTheCaretWhereItWas)
 // arrives whole, and minutes that long stop the reverse calculation silently.
 TEST_F(MainWindow, TakesALongPasteWhole)
 {
-    const auto length = [&] { return SendMessageW(app.Item(txtForward), WM_GETTEXTLENGTH, 0, 0); };
+    const auto length = [&] {
+        return SendMessageW(app.Item(Main_Id("txtForward")), WM_GETTEXTLENGTH, 0, 0);
+    };
     const std::string digits(40000, '9');
     Put_On_Clipboard(digits);
-    app.Type(txtForward, "");
-    PostMessageW(app.Item(txtForward), WM_PASTE, 0, 0);
+    app.Type(Main_Id("txtForward"), "");
+    PostMessageW(app.Item(Main_Id("txtForward")), WM_PASTE, 0, 0);
     app.Settle();
     EXPECT_EQ(length(), static_cast<LRESULT>(digits.size())) << "characters pasted";
-    app.Click(cmdReverse);
+    app.Click(Main_Id("cmdReverse"));
     EXPECT_TRUE(app.No_Box());
     EXPECT_EQ(length(), static_cast<LRESULT>(digits.size())) << "txtForward unchanged";
-    app.Type(txtForward, "45");
-    app.Click(cmdReverse);
-    EXPECT_EQ(Text_Of(app.Item(txtMinutes)), "45") << "an ordinary entry afterwards";
+    app.Type(Main_Id("txtForward"), "45");
+    app.Click(Main_Id("cmdReverse"));
+    EXPECT_EQ(Text_Of(app.Item(Main_Id("txtMinutes"))), "45") << "an ordinary entry afterwards";
 }
 
 // A paste past the boxes' bound, up to megabytes, is refused whole in every
@@ -234,8 +248,9 @@ TEST_F(MainWindow, RefusesAPastePastTheBoundInEveryBox)
     constexpr std::size_t bound = qbc::main_design::Edit_Box_Max_Length;
     const std::string huge(10 * 1024 * 1024, '9');
     const std::string one_over(bound + 1, '9');
-    const std::pair<int, int> rows[] = { { chkMinutes, txtMinutes }, { chkHours, txtHours },
-        { chkDays, txtDays }, { chkWeeks, txtWeeks }, { 0, txtForward } };
+    const std::pair<int, int> rows[] = { { Main_Id("chkMinutes"), Main_Id("txtMinutes") },
+        { Main_Id("chkHours"), Main_Id("txtHours") }, { Main_Id("chkDays"), Main_Id("txtDays") },
+        { Main_Id("chkWeeks"), Main_Id("txtWeeks") }, { 0, Main_Id("txtForward") } };
     for (const auto& [check, box] : rows) {
         if (check && !app.Checked(check))
             app.Click(check);
@@ -256,13 +271,13 @@ TEST_F(MainWindow, RefusesAPastePastTheBoundInEveryBox)
         }
     }
 
-    app.Type(txtForward, "45");
+    app.Type(Main_Id("txtForward"), "45");
     const std::wstring past(bound, L'7');
     DWORD_PTR ignored;
-    SendMessageTimeoutW(app.Item(txtForward), EM_REPLACESEL, TRUE,
+    SendMessageTimeoutW(app.Item(Main_Id("txtForward")), EM_REPLACESEL, TRUE,
         reinterpret_cast<LPARAM>(past.c_str()), SMTO_NORMAL, 60000, &ignored);
     app.Settle();
-    const std::string shown = app.Text(txtForward);
+    const std::string shown = app.Text(Main_Id("txtForward"));
     EXPECT_TRUE(shown == "45") << "an insertion cut short left " << shown.size() << " characters";
 }
 
@@ -282,9 +297,9 @@ TEST_F(MainWindow, ReadsNoCommandLine)
         EXPECT_EQ(Rect_Text(frame), Rect_Text(plain));
         EXPECT_EQ(GetWindowLongW(other.main, GWL_EXSTYLE), plain_style) << "no mirrored layout";
         EXPECT_EQ(Text_Of(other.main), qbc::Main_Caption());
-        EXPECT_EQ(Text_Of(other.Item(txtForward)), "0");
-        EXPECT_EQ(Text_Of(other.Item(lstPresets)), "Disable Presets");
-        other.Click(cmdClose);
+        EXPECT_EQ(Text_Of(other.Item(Main_Id("txtForward"))), "0");
+        EXPECT_EQ(Text_Of(other.Item(Main_Id("lstPresets"))), "Disable Presets");
+        other.Click(Main_Id("cmdClose"));
         EXPECT_TRUE(other.Ended());
     }
 }
@@ -321,9 +336,9 @@ TEST_F(AboutWindow, HasAFixedBorderAndCyclesLogoUpdateClose)
     EXPECT_FALSE(style & WS_MINIMIZEBOX);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
     EXPECT_FALSE(style & WS_THICKFRAME);
-    EXPECT_EQ(app.Focus(), app.Item(imgLogo, about));
-    for (int id : { static_cast<int>(cmdUpdate), static_cast<int>(cmdAboutClose),
-             static_cast<int>(imgLogo) }) {
+    EXPECT_EQ(app.Focus(), app.Item(About_Id("imgLogo"), about));
+    for (int id : { static_cast<int>(About_Id("cmdUpdate")), static_cast<int>(About_Id("cmdClose")),
+             static_cast<int>(About_Id("imgLogo")) }) {
         app.Key(app.Focus(), VK_TAB);
         EXPECT_EQ(app.Focus(), app.Item(id, about)) << "Tab to control " << id;
     }
@@ -336,7 +351,7 @@ TEST_F(AboutWindow, IsCentredFrameIncluded)
 
 TEST_F(AboutWindow, LinkIsRedWhilePressedAndBlueOnRelease)
 {
-    HWND link = Link(urlTindrel);
+    HWND link = Link(About_Id("urlTindrel"));
     EXPECT_GT(Count_Pixels(link, Bluish), 20) << "blue";
     PostMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     app.Settle();
@@ -365,7 +380,7 @@ TEST_F(AboutWindow, LinkIsBlueAgainOnceItOpened)
     LinkRecorder links;
     ASSERT_TRUE(links.ready());
     links.Clear();
-    HWND link = Link(urlPellowinHome);
+    HWND link = Link(About_Id("urlPellowinHome"));
     PostMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     PostMessageW(link, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     app.Settle();
@@ -377,13 +392,13 @@ TEST_F(AboutWindow, LinkIsBlueAgainOnceItOpened)
 TEST_F(AboutWindow, OpensAgainWithBothLinksBlue)
 {
     // Left red when the window closes.
-    PostMessageW(Link(urlPellowinHome), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    PostMessageW(Link(About_Id("urlPellowinHome")), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     app.Settle();
-    app.Click(cmdAboutClose, about);
+    app.Click(About_Id("cmdClose"), about);
     ASSERT_TRUE(Wait_For([&] { return !IsWindow(about); }));
     about = Open_About(app);
     ASSERT_TRUE(about);
-    for (int id : { urlPellowinHome, urlTindrel }) {
+    for (int id : { About_Id("urlPellowinHome"), About_Id("urlTindrel") }) {
         EXPECT_GT(Count_Pixels(Link(id), Bluish), 20) << id;
         EXPECT_EQ(Count_Pixels(Link(id), Reddish), 0) << id;
     }
@@ -428,17 +443,18 @@ TEST_F(AtSystemDpi, ControlsLandOnTheirTwips)
         int left, top, width, height; // height 0: set by the control itself
     };
     const Place places[] = {
-        { "txtWeeks", false, txtWeeks, 1320, 1560, 1575, 285 },
-        { "cmdCopy", false, cmdCopy, 5640, 480, 735, 285 },
+        { "txtWeeks", false, Main_Id("txtWeeks"), 1320, 1560, 1575, 285 },
+        { "cmdCopy", false, Main_Id("cmdCopy"), 5640, 480, 735, 285 },
         // The closed list's height follows its font, which fits 315 twips at 96 dpi.
-        { "lstPresets", false, lstPresets, 4320, 1515, 2055, dpi == 96 ? 315 : 0 },
-        { "lblAnswer in fraMinutes", false, lblAnswer, 3360 + 1440, 120 + 400, 615, 255 },
-        { "lblEnter in fraCalc", false, lblEnter, 120 + 120, 2280 + 1440, 6255, 255 },
-        { "fraCalc", false, fraCalc, 120, 2280, 6495, 1815 },
-        { "cmdClose", false, cmdClose, 5400, 4200, 1215, 375 },
-        { "imgLogo", true, imgLogo, 120, 120, 1920, 1920 },
-        { "urlTindrel", true, urlTindrel, 2160, 1080, 2415, 255 },
-        { "About cmdClose", true, cmdAboutClose, 4920, 1680, 975, 375 },
+        { "lstPresets", false, Main_Id("lstPresets"), 4320, 1515, 2055, dpi == 96 ? 315 : 0 },
+        { "lblAnswer in fraMinutes", false, Main_Id("lblAnswer"), 3360 + 1440, 120 + 400, 615,
+            255 },
+        { "lblEnter in fraCalc", false, Main_Id("lblEnter"), 120 + 120, 2280 + 1440, 6255, 255 },
+        { "fraCalc", false, Main_Id("fraCalc"), 120, 2280, 6495, 1815 },
+        { "cmdClose", false, Main_Id("cmdClose"), 5400, 4200, 1215, 375 },
+        { "imgLogo", true, About_Id("imgLogo"), 120, 120, 1920, 1920 },
+        { "urlTindrel", true, About_Id("urlTindrel"), 2160, 1080, 2415, 255 },
+        { "About cmdClose", true, About_Id("cmdClose"), 4920, 1680, 975, 375 },
     };
     for (const Place& p : places) {
         HWND window = p.on_about ? about : app.main;
@@ -535,10 +551,11 @@ TEST_P(BoldFont, IsDrawnBold)
 }
 
 INSTANTIATE_TEST_SUITE_P(Design, BoldFont,
-    testing::Values(BoldCase { "lblEnter", false, lblEnter, lblForward },
-        BoldCase { "lblBy", true, lblBy, lblPellowinHome },
-        BoldCase { "urlPellowinHome", true, urlPellowinHome, lblPellowinHome },
-        BoldCase { "urlTindrel", true, urlTindrel, lblDrovask1 }),
+    testing::Values(BoldCase { "lblEnter", false, Main_Id("lblEnter"), Main_Id("lblForward") },
+        BoldCase { "lblBy", true, About_Id("lblBy"), About_Id("lblPellowinHome") },
+        BoldCase {
+            "urlPellowinHome", true, About_Id("urlPellowinHome"), About_Id("lblPellowinHome") },
+        BoldCase { "urlTindrel", true, About_Id("urlTindrel"), About_Id("lblDrovask1") }),
     [](const testing::TestParamInfo<BoldCase>& info) { return std::string(info.param.name); });
 
 // ---- under a locale that writes 1,5 (run with LC_ALL=de_DE.UTF-8) ----
@@ -564,11 +581,11 @@ TEST_F(DecimalComma, HoursAreReadWithTheLocalesSeparator)
     for (const CommaCase& c :
         { CommaCase { "1,5", "90", false }, CommaCase { "1.5", "77", true } }) {
         SCOPED_TRACE(c.hours);
-        app.Type(txtForward, "77");
-        if (!app.Checked(chkHours))
-            app.Click(chkHours);
-        app.Type(txtHours, c.hours);
-        app.Key(app.Item(txtHours), VK_RETURN);
+        app.Type(Main_Id("txtForward"), "77");
+        if (!app.Checked(Main_Id("chkHours")))
+            app.Click(Main_Id("chkHours"));
+        app.Type(Main_Id("txtHours"), c.hours);
+        app.Key(app.Item(Main_Id("txtHours")), VK_RETURN);
         if (c.warning) {
             const std::optional<Box> box = app.Message_Box();
             ASSERT_TRUE(box);
@@ -580,15 +597,15 @@ TEST_F(DecimalComma, HoursAreReadWithTheLocalesSeparator)
         } else {
             EXPECT_TRUE(app.No_Box());
         }
-        EXPECT_EQ(Text_Of(app.Item(txtForward)), c.expected);
+        EXPECT_EQ(Text_Of(app.Item(Main_Id("txtForward"))), c.expected);
     }
 }
 
 TEST_F(DecimalComma, CopiesAFractionWithAComma)
 {
     Put_On_Clipboard("before");
-    app.Type(txtForward, "1,5");
-    app.Click(cmdCopy);
+    app.Type(Main_Id("txtForward"), "1,5");
+    app.Click(Main_Id("cmdCopy"));
     EXPECT_TRUE(app.No_Box());
     EXPECT_EQ(Clipboard_Text(), "1,5");
 }

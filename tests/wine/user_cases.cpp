@@ -3,7 +3,9 @@
 #include "Program.h"
 
 #include "core/Presets.h"
-#include "forms/win32/ControlNames.h"
+#include "forms/frmAboutDesign.h"
+#include "forms/frmMainDesign.h"
+#include "forms/win32/DialogIds.h"
 #include "tests/cases/UserCases.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +29,9 @@ using user_cases::Do;
 
 namespace {
 
-std::span<const NamedId> Ids(bool about)
+const qbc::WindowDesign& Design(bool about)
 {
-    if (about)
-        return About_Ids;
-    return Main_Ids;
+    return about ? qbc::frmAboutDesign : qbc::frmMainDesign;
 }
 
 std::optional<Keystroke> Keystroke_Of(const std::string& text)
@@ -95,7 +95,7 @@ protected:
         HWND window = place.about ? About() : m_app.main;
         if (!window || place.control.empty())
             return window;
-        const int id = Id_Of(Ids(place.about), place.control);
+        const int id = Id_Of(Design(place.about), place.control);
         return id ? GetDlgItem(window, id) : nullptr;
     }
 
@@ -106,10 +106,10 @@ protected:
         HWND about = About();
         const bool in_about = about && (control == about || IsChild(about, control));
         const int id = GetDlgCtrlID(control);
-        const std::string_view name = qbc::win32::Name_Of(Ids(in_about), id);
-        if (name.empty())
+        const qbc::ControlDesign* design = Design_Of(Design(in_about), id);
+        if (!design)
             return "(control " + std::to_string(id) + ")";
-        return (in_about ? "frmAbout." : "") + std::string(name);
+        return (in_about ? "frmAbout." : "") + std::string(design->name);
     }
 
     std::string Rows_Shown() const
