@@ -329,12 +329,18 @@ bool Parse_Options(int argc, char** argv, Options& options)
             return true;
         };
         std::uint64_t threads = 0;
+        bool read = true;
         if (arg == "--chunks")
             options.chunks = true;
-        else if (arg == "--entries"  ? !number(options.entries)
-                : arg == "--threads" ? !number(threads)
-                : arg == "--dump"    ? !number(options.dump_first) || !number(options.dump_count)
-                                     : true)
+        else if (arg == "--entries")
+            read = number(options.entries);
+        else if (arg == "--threads")
+            read = number(threads) && threads > 0;
+        else if (arg == "--dump")
+            read = number(options.dump_first) && number(options.dump_count);
+        else
+            read = false;
+        if (!read)
             return false;
         if (threads > 0)
             options.threads = static_cast<unsigned>(threads);
