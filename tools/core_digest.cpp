@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -73,58 +74,65 @@ struct Fnv {
 
 constexpr std::int64_t Unit_Factor[] = { 1, Minutes_Per_Hour, Minutes_Per_Day, Minutes_Per_Week };
 
+// The generators append to a text that keeps its buffer from one entry to the
+// next: under Wine, threads that allocate wait on one heap lock.
+
+void Append_Whole(std::string& out, std::int64_t n)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+}
+
 // The digits of numerator / denominator with `places` digits after the
 // separator, truncated.
-std::string Decimal(
-    std::uint64_t numerator, std::uint64_t denominator, int places, std::string_view separator)
+void Decimal(std::string& out, std::uint64_t numerator, std::uint64_t denominator, int places,
+    std::string_view separator)
 {
-    std::string text = std::to_string(numerator / denominator);
+    Append_Whole(out, static_cast<std::int64_t>(numerator / denominator));
     if (places > 0)
-        text += separator;
+        out += separator;
     std::uint64_t rest = numerator % denominator;
     for (int i = 0; i < places; ++i) {
         rest *= 10;
-        text += static_cast<char>('0' + rest / denominator);
+        out += static_cast<char>('0' + rest / denominator);
         rest %= denominator;
     }
-    return text;
 }
 
 // Up to 17 significant digits, the separator anywhere among them or before
 // leading zeros.
-std::string Fraction(Random& random, std::string_view separator)
+void Fraction(std::string& out, Random& random, std::string_view separator)
 {
     const auto significant = static_cast<int>(1 + random.below(17));
     const auto before = static_cast<int>(random.below(static_cast<std::uint64_t>(significant) + 1));
-    std::string text;
     for (int i = 0; i < before; ++i)
-        text += i == 0 ? static_cast<char>('1' + random.below(9)) : random.digit();
+        out += i == 0 ? static_cast<char>('1' + random.below(9)) : random.digit();
     if (before == significant && random.one_in(2))
-        return text.empty() ? "0" : text;
-    if (text.empty() && random.one_in(2))
-        text = "0";
-    text += separator;
+        return;
+    if (before == 0 && random.one_in(2))
+        out += '0';
+    out += separator;
     if (before == 0)
-        text.append(random.below(5), '0');
+        out.append(random.below(5), '0');
     for (int i = before; i < significant; ++i)
-        text += random.digit();
-    return text;
+        out += random.digit();
 }
 
 // An odd multiple of a half minute in the unit, written exactly: (2j+1)/d of
 // a unit is (2j+1)·f/d minutes, half-way between two whole minutes when f/d
 // is an odd number of halves. The nearest double lies just above or below.
-std::string Half_Way(Random& random, int unit, std::string_view separator)
+void Half_Way(std::string& out, Random& random, int unit, std::string_view separator)
 {
     struct Family {
-        std::uint64_t denominator, scale; // scale = 10^places / denominator
-        int places;
+        std::uint64_t denominator;
+        int places; // decimal places that write 1/denominator exactly
     };
     static constexpr Family Families[4][2] = {
-        { { 2, 5, 1 }, { 2, 5, 1 } }, // minutes: x.5
-        { { 8, 125, 3 }, { 40, 25, 3 } }, // 60/8 = 7.5, 60/40 = 1.5
-        { { 320, 3125, 6 }, { 64, 15625, 6 } }, // 1440/320 = 4.5, 1440/64 = 22.5
-        { { 320, 3125, 6 }, { 64, 15625, 6 } }, // 10080/320 = 31.5, 10080/64 = 157.5
+        { { 2, 1 }, { 2, 1 } }, // minutes: x.5
+        { { 8, 3 }, { 40, 3 } }, // 60/8 = 7.5, 60/40 = 1.5
+        { { 320, 6 }, { 64, 6 } }, // 1440/320 = 4.5, 1440/64 = 22.5
+        { { 320, 6 }, { 64, 6 } }, // 10080/320 = 31.5, 10080/64 = 157.5
     };
     const Family& family = Families[unit][random.below(2)];
     // Odd numerators from one to far past the 32-bit bound in minutes.
@@ -133,73 +141,72 @@ std::string Half_Way(Random& random, int unit, std::string_view separator)
     std::uint64_t power_of_ten = 1;
     for (int i = 0; i < family.places; ++i)
         power_of_ten *= 10;
-    return Decimal(odd * family.scale, power_of_ten, family.places, separator);
+    Decimal(out, odd * (power_of_ten / family.denominator), power_of_ten, family.places, separator);
 }
 
 // Within a few units in the last digits of the most the unit can hold before
 // the minutes leave the 32-bit range, on either side, of either sign.
-std::string Near_Bound(Random& random, int unit, std::string_view separator)
+void Near_Bound(std::string& out, Random& random, int unit, std::string_view separator)
 {
     const bool negative = random.one_in(2);
+    if (negative)
+        out += '-';
+    const std::size_t first = out.size();
     // (2^31 - 1/2) / f and -(2^31 + 1/2) / f, as fractions over 2f.
     const std::uint64_t numerator =
         negative ? (std::uint64_t { 1 } << 32) + 1 : (std::uint64_t { 1 } << 32) - 1;
-    std::string text = Decimal(numerator, 2 * static_cast<std::uint64_t>(Unit_Factor[unit]),
+    Decimal(out, numerator, 2 * static_cast<std::uint64_t>(Unit_Factor[unit]),
         static_cast<int>(8 + random.below(12)), separator);
     // Rewrite a tail of the digits: the entry lands just below or above.
-    const std::size_t tail = 1 + random.below(std::min<std::size_t>(14, text.size() - 1));
-    for (std::size_t i = text.size() - tail; i < text.size(); ++i) {
-        if (text[i] >= '0' && text[i] <= '9')
-            text[i] = random.digit();
+    const std::size_t tail = 1 + random.below(std::min<std::size_t>(14, out.size() - first - 1));
+    for (std::size_t i = out.size() - tail; i < out.size(); ++i) {
+        if (out[i] >= '0' && out[i] <= '9')
+            out[i] = random.digit();
     }
-    return negative ? "-" + text : text;
 }
 
 // A magnitude about the largest double: just under it rounds to it, just
 // over overflows.
-std::string Near_Double_Max(Random& random)
+void Near_Double_Max(std::string& out, Random& random)
 {
-    std::string text = "1797693134862315";
-    const std::size_t digits = 308 + random.below(3);
-    while (text.size() < digits + 1)
-        text += random.digit();
-    return text;
+    constexpr std::string_view Lead = "1797693134862315";
+    out += Lead;
+    for (auto n = 309 + random.below(3) - Lead.size(); n > 0; --n)
+        out += random.digit();
 }
 
 // A few characters from those that numbers are made of, in any order.
-std::string Jumble(Random& random)
+void Jumble(std::string& out, Random& random)
 {
     static constexpr std::string_view Alphabet = "0123456789.,+- \teE";
-    std::string text;
     for (auto n = random.below(12); n > 0; --n)
-        text += Alphabet[random.below(Alphabet.size())];
-    return text;
+        out += Alphabet[random.below(Alphabet.size())];
 }
 
-std::string Whole(Random& random)
-{
-    const std::int64_t n = static_cast<std::int64_t>(random.below(std::uint64_t { 1 } << 33))
-        - (std::int64_t { 1 } << 32);
-    return std::to_string(n >> random.below(32));
-}
-
-std::string Any_Entry(Random& random, int unit, std::string_view separator)
+void Any_Entry(std::string& out, Random& random, int unit, std::string_view separator)
 {
     switch (random.below(7)) {
     case 0:
-        return Fraction(random, separator);
+        return Fraction(out, random, separator);
     case 1:
-        return Half_Way(random, unit, separator);
+        return Half_Way(out, random, unit, separator);
     case 2:
-        return Near_Bound(random, unit, separator);
+        return Near_Bound(out, random, unit, separator);
     case 3:
-        return Near_Double_Max(random);
+        return Near_Double_Max(out, random);
     case 4:
-        return Jumble(random);
-    case 5:
-        return Whole(random);
+        return Jumble(out, random);
+    case 5: {
+        // Whole numbers of every size up to twice the 32-bit range.
+        const auto n = static_cast<std::int64_t>(random.below(std::uint64_t { 1 } << 33))
+            - (std::int64_t { 1 } << 32);
+        return Append_Whole(out, n >> random.below(32));
+    }
     default:
-        return random.one_in(2) ? "" : "-" + Fraction(random, separator);
+        if (random.one_in(2)) {
+            out += '-';
+            Fraction(out, random, separator);
+        }
     }
 }
 
@@ -239,31 +246,43 @@ void Add_State(Fnv& fnv, const BanState& state)
         fnv.add(n);
 }
 
-// One entry: a state made from its number and the calculations run on it.
-// Returns the state for --dump.
-BanState Run_Entry(std::uint64_t index, Fnv& fnv, Tally& tally, std::string* described)
+// One entry: `state` made afresh from the entry's number alone, and the
+// calculations run on it.
+void Run_Entry(
+    std::uint64_t index, BanState& state, Fnv& fnv, Tally& tally, std::string* described = nullptr)
 {
     Random random(index * 0x2545f4914f6cdd1du + 1);
-    const NumFormat format { random.one_in(2) ? "." : "," };
+    static const NumFormat Formats[] = { { "." }, { "," } };
+    const NumFormat& format = Formats[random.below(2)];
     const std::string_view separator = format.decimal_separator;
-    BanState state;
+    for (const Unit unit : All_Units) {
+        state.row(unit).Set_Checked(false);
+        state.row(unit).text.assign(1, '0');
+    }
+    state.txtForward.assign(1, '0');
+    Clear_Values(state);
     const auto kind = random.below(4);
     if (kind == 0) {
         // One unit alone, the commonest use.
         const auto unit = static_cast<int>(random.below(4));
         UnitRow& row = state.row(All_Units[unit]);
         row.Set_Checked(true);
-        row.text = random.one_in(3) ? Any_Entry(random, unit, separator)
-                                    : Half_Way(random, unit, separator);
+        row.text.clear();
+        if (random.one_in(3))
+            Any_Entry(row.text, random, unit, separator);
+        else
+            Half_Way(row.text, random, unit, separator);
     } else if (kind == 1) {
         // Every row, ticked or not: sums, and overflows in unticked rows.
         for (int unit = 0; unit < 4; ++unit) {
             UnitRow& row = state.row(All_Units[unit]);
             row.Set_Checked(random.one_in(2));
-            row.text = Any_Entry(random, unit, separator);
+            row.text.clear();
+            Any_Entry(row.text, random, unit, separator);
         }
     } else {
-        state.txtForward = Any_Entry(random, 0, separator);
+        state.txtForward.clear();
+        Any_Entry(state.txtForward, random, 0, separator);
     }
     if (described) {
         *described = "sep '" + format.decimal_separator + "'";
@@ -296,10 +315,11 @@ BanState Run_Entry(std::uint64_t index, Fnv& fnv, Tally& tally, std::string* des
         reverse();
         forward();
     } else if (kind == 3) {
-        Apply_Preset(state,
-            random.one_in(4) ? std::string_view(state.txtForward)
-                             : PresetTable[random.below(PresetTable.size())].label,
-            messages, format);
+        // Mostly the table's labels; now and then one it does not have.
+        const std::string_view label = random.one_in(4)
+            ? std::string_view("1 week")
+            : PresetTable[random.below(PresetTable.size())].label;
+        Apply_Preset(state, label, messages, format);
         Add_State(fnv, state);
         forward();
     } else {
@@ -308,7 +328,6 @@ BanState Run_Entry(std::uint64_t index, Fnv& fnv, Tally& tally, std::string* des
         forward();
     }
     ++tally.entries;
-    return state;
 }
 
 struct Options {
@@ -364,8 +383,9 @@ int main(int argc, char** argv)
              ++i) {
             Fnv fnv;
             Tally tally;
+            BanState state;
             std::string described;
-            const BanState state = Run_Entry(i, fnv, tally, &described);
+            Run_Entry(i, state, fnv, tally, &described);
             std::printf("%llu: %s -> fwd %s total %d digest %016llx\n",
                 static_cast<unsigned long long>(i), described.c_str(), state.txtForward.c_str(),
                 state.lngTotal, static_cast<unsigned long long>(fnv.hash));
@@ -380,11 +400,12 @@ int main(int argc, char** argv)
     std::atomic<std::uint64_t> next { 0 };
     {
         const auto workers = tools::Start_Workers(options.threads, [&] {
+            BanState state;
             for (std::uint64_t c; (c = next.fetch_add(1)) < chunk_count;) {
                 Fnv fnv;
                 const std::uint64_t end = std::min(options.entries, (c + 1) * Chunk);
                 for (std::uint64_t i = c * Chunk; i < end; ++i)
-                    Run_Entry(i, fnv, tallies[c], nullptr);
+                    Run_Entry(i, state, fnv, tallies[c]);
                 digests[c] = fnv.hash;
             }
         });
