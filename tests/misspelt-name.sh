@@ -7,7 +7,10 @@ set -euo pipefail
 source_dir=$1 generated=$2
 shift 2
 compiles() {
-    "$cxx" -std=c++20 -fsyntax-only -I"$source_dir" -I"$generated" -x c++ - <<EOF_CXX 2>/dev/null
+    # The Windows build's double arithmetic, as its toolchain file sets it.
+    local flags=()
+    [[ $cxx == *i686* ]] && flags=(-msse2 -mfpmath=sse)
+    "$cxx" -std=c++20 "${flags[@]}" -fsyntax-only -I"$source_dir" -I"$generated" -x c++ - <<EOF_CXX 2>/dev/null
 #include "forms/frmAboutDesign.h"
 #include "forms/frmMainDesign.h"
 constexpr qbc::$1 control = "$2";
