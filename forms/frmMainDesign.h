@@ -12,9 +12,14 @@ namespace main_design {
 
 using enum ControlKind;
 
+// The unit rows lie in fraBan.
 constexpr ControlDesign Unit_Check(std::string_view name, std::string_view caption, int top)
 {
-    return { .name = name, .kind = Check_Box, .place = { 360, top, 975, 255 }, .caption = caption };
+    return { .name = name,
+        .kind = Check_Box,
+        .container = "fraBan",
+        .place = { 240, top, 975, 255 },
+        .caption = caption };
 }
 
 // Far beyond any number the boxes take, yet short enough that a box holding
@@ -22,10 +27,12 @@ constexpr ControlDesign Unit_Check(std::string_view name, std::string_view capti
 // text at every caret blink, and a paste of megabytes never went idle.
 inline constexpr int Edit_Box_Max_Length = 65536;
 
-constexpr ControlDesign Edit(std::string_view name, TwipsRect place, bool enabled)
+constexpr ControlDesign Edit(
+    std::string_view name, std::string_view frame, TwipsRect place, bool enabled)
 {
     return { .name = name,
         .kind = Edit_Box,
+        .container = frame,
         .place = place,
         .caption = "0",
         .pointer = MousePointer::Text_Cursor,
@@ -35,7 +42,7 @@ constexpr ControlDesign Edit(std::string_view name, TwipsRect place, bool enable
 
 constexpr ControlDesign Unit_Edit(std::string_view name, int top)
 {
-    return Edit(name, { 1320, top, 1575, 285 }, false);
+    return Edit(name, "fraBan", { 1200, top, 1575, 285 }, false);
 }
 
 constexpr ControlDesign Frame_Label(std::string_view name, std::string_view frame, TwipsRect place,
@@ -50,12 +57,16 @@ constexpr ControlDesign Frame_Label(std::string_view name, std::string_view fram
         .word_wrap = wrap };
 }
 
-constexpr ControlDesign Button(std::string_view name, TwipsRect place, std::string_view caption)
+constexpr ControlDesign Button(
+    std::string_view name, std::string_view frame, TwipsRect place, std::string_view caption)
 {
-    return { .name = name, .kind = Push_Button, .place = place, .caption = caption };
+    return {
+        .name = name, .kind = Push_Button, .container = frame, .place = place, .caption = caption
+    };
 }
 
-// Frames first: whatever lies over a frame is drawn above it.
+// Frames first: whatever lies over a frame is drawn above it. Whatever lies
+// over a frame is the frame's and is placed inside it.
 inline constexpr ControlDesign Controls[] = {
     { .name = "fraBan",
         .kind = Frame,
@@ -74,21 +85,24 @@ inline constexpr ControlDesign Controls[] = {
         .place = { 120, 2280, 6495, 1815 },
         .caption = "Calculations" },
 
-    Unit_Check("chkMinutes", "Minutes", 480),
-    Unit_Edit("txtMinutes", 480),
-    Unit_Check("chkHours", "Hours", 840),
-    Unit_Edit("txtHours", 840),
-    Unit_Check("chkDays", "Days", 1200),
-    Unit_Edit("txtDays", 1200),
-    Unit_Check("chkWeeks", "Weeks", 1560),
-    Unit_Edit("txtWeeks", 1560),
+    Unit_Check("chkMinutes", "Minutes", 360),
+    Unit_Edit("txtMinutes", 360),
+    Unit_Check("chkHours", "Hours", 720),
+    Unit_Edit("txtHours", 720),
+    Unit_Check("chkDays", "Days", 1080),
+    Unit_Edit("txtDays", 1080),
+    Unit_Check("chkWeeks", "Weeks", 1440),
+    Unit_Edit("txtWeeks", 1440),
 
     Frame_Label("lblAnswer", "fraMinutes", { 1440, 400, 615, 255 }, "minutes."),
-    Edit("txtForward", { 3600, 480, 1095, 285 }, true),
-    Button("cmdCopy", { 5640, 480, 735, 285 }, "C&opy"),
+    Edit("txtForward", "fraMinutes", { 240, 360, 1095, 285 }, true),
+    Button("cmdCopy", "fraMinutes", { 2280, 360, 735, 285 }, "C&opy"),
 
     Frame_Label("lblPreset", "fraMisc", { 240, 370, 615, 255 }, "Presets:"),
-    { .name = "lstPresets", .kind = Drop_Down_List, .place = { 4320, 1515, 2055, 315 } },
+    { .name = "lstPresets",
+        .kind = Drop_Down_List,
+        .container = "fraMisc",
+        .place = { 960, 315, 2055, 315 } },
 
     Frame_Label("lblForward", "fraCalc", { 2040, 360, 4335, 495 },
         "Forward calculation is to convert a real time ban length into minutes for your "
@@ -105,10 +119,10 @@ inline constexpr ControlDesign Controls[] = {
         .caption = "You can hit ENTER in any text box above to quickly calculate.",
         .font = FontChoice::Sans_Bold,
         .transparent = true },
-    Button("cmdForward", { 360, 2640, 1695, 375 }, "&Forward Calculate"),
-    Button("cmdReverse", { 360, 3240, 1695, 375 }, "&Reverse Calculate"),
+    Button("cmdForward", "fraCalc", { 240, 360, 1695, 375 }, "&Forward Calculate"),
+    Button("cmdReverse", "fraCalc", { 240, 960, 1695, 375 }, "&Reverse Calculate"),
 
-    Button("cmdAbout", { 4080, 4200, 1215, 375 }, "&About"),
+    Button("cmdAbout", {}, { 4080, 4200, 1215, 375 }, "&About"),
     { .name = "cmdClose",
         .kind = Push_Button,
         .place = { 5400, 4200, 1215, 375 },

@@ -72,6 +72,21 @@ TEST_P(Design, EveryControlLiesInItsContainer)
     }
 }
 
+// Whatever lies over a frame is the frame's, placed inside it: moving the
+// frame moves all of it.
+TEST_P(Design, WhatLiesOverAFrameIsInIt)
+{
+    const WindowDesign& window = *GetParam();
+    for (const ControlDesign& frame : window.controls) {
+        if (frame.kind != ControlKind::Frame)
+            continue;
+        for (const ControlDesign& control : window.controls)
+            if (control.kind != ControlKind::Frame
+                && Inside(window.Client_Place(control), frame.place))
+                EXPECT_EQ(control.container, frame.name) << std::string(control.name);
+    }
+}
+
 // A control lying over a frame it does not belong to must come after the
 // frame, or the frame is drawn over it.
 TEST_P(Design, FramesComeBeforeWhatLiesOverThem)

@@ -232,22 +232,6 @@ private:
 
 } // namespace
 
-namespace {
-
-// The frame a window-level control lies over, if any.
-const ControlDesign* Frame_Under(const WindowDesign& window, const ControlDesign& control)
-{
-    if (!control.container.empty() || control.kind == ControlKind::Frame)
-        return nullptr;
-    const QRect place = Pixels(control.place);
-    for (const ControlDesign& frame : window.controls)
-        if (frame.kind == ControlKind::Frame && Pixels(frame.place).contains(place))
-            return &frame;
-    return nullptr;
-}
-
-} // namespace
-
 QString Spoken(const QString& caption)
 {
     QString spoken = caption;
@@ -290,14 +274,9 @@ std::vector<QWidget*> Build_Controls(QWidget& window, const WindowDesign& design
     for (const ControlDesign& design_of : design.controls) {
         QWidget* parent =
             design_of.container.empty() ? &window : built_control(design_of.container);
-        QRect place = Pixels(design_of.place);
-        // A control over a frame becomes the frame's own, where it stays in
-        // the window: it is drawn above the frame, and a screen reader finds
-        // it in the frame.
-        if (const ControlDesign* frame = Frame_Under(design, design_of)) {
-            parent = built_control(frame->name);
-            place.translate(-parent->pos());
-        }
+        // A control in a frame is the frame's child: it is drawn above the
+        // frame, and a screen reader finds it in the frame.
+        const QRect place = Pixels(design_of.place);
         QWidget* control = Create(design_of, parent);
         control->setObjectName(To_Q(design_of.name));
         control->setGeometry(place);

@@ -151,15 +151,10 @@ void tst_design::controlMatchesItsDesign()
     const qbc::TwipsRect place = design->Client_Place(want);
     const QRect in_window = qbc::qt::Twips_Rect(place.left, place.top, place.width, place.height);
     QCOMPARE(QRect(control->mapTo(window, QPoint(0, 0)), control->size()), in_window);
-    QWidget* frame = nullptr;
-    for (const qbc::ControlDesign& other : design->controls) {
-        const QRect frame_place = qbc::qt::Twips_Rect(
-            other.place.left, other.place.top, other.place.width, other.place.height);
-        if (other.kind == qbc::ControlKind::Frame && want.kind != qbc::ControlKind::Frame
-            && (other.name == want.container || frame_place.contains(in_window)))
-            frame = Find<QWidget>(*window, Q(other.name).toUtf8().constData());
-    }
-    QCOMPARE(control->parentWidget(), frame ? frame : window);
+    QWidget* frame = want.container.empty()
+        ? window
+        : Find<QWidget>(*window, Q(want.container).toUtf8().constData());
+    QCOMPARE(control->parentWidget(), frame);
     // Load leaves every control as the design has it.
     QCOMPARE(control->isEnabledTo(window), want.enabled);
     if (!want.caption.empty() || qobject_cast<QLineEdit*>(control))
