@@ -6,13 +6,12 @@ namespace qbc {
 
 std::string_view Link_Target(Link link)
 {
-    return link == Link::PellowinHome ? Pellowin_Home_Url : Tindrel_Url;
+    return About_Links[Link_Index(link)].address;
 }
 
 AboutControl Link_Control(Link link)
 {
-    return link == Link::PellowinHome ? AboutControl("urlPellowinHome")
-                                      : AboutControl("urlTindrel");
+    return About_Links[Link_Index(link)].label;
 }
 
 frmAboutLogic::frmAboutLogic(frmAboutView& view, frmMainLogic& main, Desktop& desktop)

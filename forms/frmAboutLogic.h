@@ -5,12 +5,40 @@
 #include "forms/frmMainLogic.h"
 #include "shell/Desktop.h"
 
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 namespace qbc {
 
 enum class Link { PellowinHome, Tindrel };
-inline constexpr Link All_Links[] = { Link::PellowinHome, Link::Tindrel };
+
+// The About window's links, in the order of Link: the label that shows each
+// and the address it opens. A front end keeps each link's colour at its
+// place in this table.
+struct AboutLink {
+    Link link;
+    AboutControl label;
+    std::string_view address;
+};
+inline constexpr AboutLink About_Links[] = {
+    { Link::PellowinHome, "urlPellowinHome", Pellowin_Home_Url },
+    { Link::Tindrel, "urlTindrel", Tindrel_Url },
+};
+
+constexpr std::size_t Link_Index(Link link)
+{
+    return static_cast<std::size_t>(link);
+}
+
+constexpr bool Links_In_Order()
+{
+    for (std::size_t index = 0; index < std::size(About_Links); ++index)
+        if (Link_Index(About_Links[index].link) != index)
+            return false;
+    return true;
+}
+static_assert(Links_In_Order());
 
 enum class MouseButton { Left, Right, Middle };
 

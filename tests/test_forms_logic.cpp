@@ -8,6 +8,7 @@
 #include "core/Presets.h"
 
 #include "RecordingDesktop.h"
+#include "cases/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -76,16 +77,9 @@ public:
     // The four rows, Minutes to Weeks, as "[x]40 [x]1 [ ]0 [ ]0".
     std::string Rows() const
     {
-        std::string rows;
-        for (const char* row : { "Minutes", "Hours", "Days", "Weeks" }) {
-            const FakeControl& check = at(std::string("chk") + row);
-            const FakeControl& box = at(std::string("txt") + row);
-            if (check.checked != box.enabled)
-                return std::string("txt") + row + " enabled differs from its check";
-            rows +=
-                (rows.empty() ? "" : " ") + std::string(check.checked ? "[x]" : "[ ]") + box.text;
-        }
-        return rows;
+        return user_cases::Rows_Text([&](std::string_view check, std::string_view box) {
+            return user_cases::ShownRow { at(check).checked, at(box).enabled, at(box).text };
+        });
     }
 
     FakeControl& at(std::string_view name) { return controls.find(name)->second; }

@@ -14,7 +14,7 @@ namespace qbc::qt {
 // Sets the window's name, design caption, fixed client size and title-bar
 // buttons, then creates every control of the design in the window, in the
 // design's order, and chains the focusable ones in its tab order. A control
-// over a frame is made the frame's child, in the same place in the window.
+// in a frame is made the frame's child.
 // Returns the controls in the design's order.
 std::vector<QWidget*> Build_Controls(QWidget& window, const WindowDesign& design);
 
@@ -27,7 +27,11 @@ public:
     }
 
     // A control named in the code, checked when the program is built.
-    QWidget* get(Control<Design> control) const { return m_controls[control.index]; }
+    // Null while the window is still being built.
+    QWidget* get(Control<Design> control) const
+    {
+        return control.index < m_controls.size() ? m_controls[control.index] : nullptr;
+    }
     template <typename Widget> Widget* get(Control<Design> control) const
     {
         return static_cast<Widget*>(get(control));

@@ -15,6 +15,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <optional>
+
 namespace qbc::qt {
 
 namespace {
@@ -38,13 +40,15 @@ frmAbout::frmAbout(frmMainLogic& main, Desktop& desktop, QWidget* parent)
     , m_controls(*this)
     , m_logic(*this, main, desktop)
 {
+    m_link_colors.fill(Link_Color);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(About_Icon());
 
     auto* imgLogo = m_controls.get<QLabel>("imgLogo");
     imgLogo->setAccessibleName(To_Q(App_Title) + QStringLiteral(" logo"));
     imgLogo->setPixmap(QPixmap(QStringLiteral(":/logo/logo-128.png")));
-    for (const Link link : All_Links) {
+    for (const AboutLink& row : About_Links) {
+        const Link link = row.link;
         link_label(link)->installEventFilter(this);
         // A screen reader's press is a click with the left button.
         connect(link_label(link), &LinkLabel::pressed, this, [this, link] {
@@ -79,7 +83,7 @@ void frmAbout::Set_Caption(std::string_view caption)
 
 void frmAbout::Set_Link_Color(Link link, Rgb color)
 {
-    (link == Link::PellowinHome ? m_pellowin_colour : m_tindrel_colour) = color;
+    m_link_colors[Link_Index(link)] = color;
     // On a dark theme, the same hue made light enough to read.
     Set_Fore_Color(*link_label(link), color);
 }
@@ -87,17 +91,22 @@ void frmAbout::Set_Link_Color(Link link, Rgb color)
 void frmAbout::changeEvent(QEvent* event)
 {
     // The desktop switched themes: the links are made legible afresh.
-    if (event->type() == QEvent::PaletteChange && link_label(Link::PellowinHome)) {
-        Set_Link_Color(Link::PellowinHome, m_pellowin_colour);
-        Set_Link_Color(Link::Tindrel, m_tindrel_colour);
-    }
+    if (event->type() == QEvent::PaletteChange)
+        for (const AboutLink& row : About_Links)
+            if (link_label(row.link))
+                Set_Link_Color(row.link, m_link_colors[Link_Index(row.link)]);
     QWidget::changeEvent(event);
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event)
 {
-    const Link link =
-        watched == link_label(Link::PellowinHome) ? Link::PellowinHome : Link::Tindrel;
+    std::optional<Link> shown;
+    for (const AboutLink& row : About_Links)
+        if (watched == link_label(row.link))
+            shown = row.link;
+    if (!shown)
+        return QWidget::eventFilter(watched, event);
+    const Link link = *shown;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {

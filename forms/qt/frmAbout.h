@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QPushButton;
 
 namespace qbc::qt {
@@ -36,8 +38,7 @@ private:
     QPushButton* m_default = nullptr;
     QPushButton* m_cancel = nullptr;
     // The colours the logic last gave the links, before any made legible.
-    Rgb m_pellowin_colour = Link_Color;
-    Rgb m_tindrel_colour = Link_Color;
+    std::array<Rgb, std::size(About_Links)> m_link_colors {};
     frmAboutLogic m_logic;
 };
 

@@ -31,11 +31,6 @@ Rgb From_Colorref(COLORREF color)
     return { GetRValue(color), GetGValue(color), GetBValue(color) };
 }
 
-int Link_Index(Link link)
-{
-    return link == Link::PellowinHome ? 0 : 1;
-}
-
 int Link_Id(Link link)
 {
     return Id_Of(Link_Control(link));
@@ -44,9 +39,9 @@ int Link_Id(Link link)
 // The link a control shows, if it is one of the link labels.
 std::optional<Link> Link_Of(int id)
 {
-    for (const Link link : All_Links)
-        if (Link_Id(link) == id)
-            return link;
+    for (const AboutLink& row : About_Links)
+        if (Link_Id(row.link) == id)
+            return row.link;
     return std::nullopt;
 }
 
@@ -73,8 +68,8 @@ frmAbout::frmAbout(HWND owner, frmMainLogic& main, Desktop& desktop)
     , m_logic(*this, main, desktop)
     , m_scale(Scale::Of_System())
     , m_fonts(m_scale)
-    , m_link_colors { Link_Color, Link_Color }
 {
+    m_link_colors.fill(Link_Color);
 }
 
 frmAbout::~frmAbout()
@@ -108,9 +103,9 @@ void frmAbout::Create_Controls()
 {
     win32::Create_Controls(m_hwnd, frmAboutDesign, m_scale, m_fonts);
     Set_Picture(GetDlgItem(m_hwnd, About_Id("imgLogo")), m_logo);
-    for (const Link link : All_Links)
-        SetWindowSubclass(GetDlgItem(m_hwnd, Link_Id(link)), Link_Proc,
-            static_cast<UINT_PTR>(Link_Id(link)), reinterpret_cast<DWORD_PTR>(this));
+    for (const AboutLink& row : About_Links)
+        SetWindowSubclass(GetDlgItem(m_hwnd, Link_Id(row.link)), Link_Proc,
+            static_cast<UINT_PTR>(Link_Id(row.link)), reinterpret_cast<DWORD_PTR>(this));
     for (const ControlDesign& control : frmAboutDesign.controls)
         if (control.is_default)
             SendMessageW(m_hwnd, DM_SETDEFID, Id_Of(frmAboutDesign, control.name), 0);

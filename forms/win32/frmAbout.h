@@ -38,7 +38,7 @@ private:
     HWND m_hwnd = nullptr;
     HBITMAP m_logo = nullptr;
     // As designed; drawn through Legible_Color against the window's background.
-    Rgb m_link_colors[2];
+    std::array<Rgb, std::size(About_Links)> m_link_colors {};
 };
 
 } // namespace qbc::win32

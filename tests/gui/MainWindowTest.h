@@ -6,6 +6,7 @@
 
 #include "forms/qt/frmMain.h"
 #include "tests/RecordingDesktop.h"
+#include "tests/cases/Rows.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -15,9 +16,6 @@
 #include <memory>
 
 namespace gui_test {
-
-inline const char* const Check_Names[] = { "chkMinutes", "chkHours", "chkDays", "chkWeeks" };
-inline const char* const Box_Names[] = { "txtMinutes", "txtHours", "txtDays", "txtWeeks" };
 
 class MainWindowTest : public QObject {
 protected:
@@ -65,17 +63,11 @@ protected:
     // The four rows, Minutes to Weeks, as "[x]40 [x]1 [ ]0 [ ]0".
     QString Rows_Shown() const
     {
-        QStringList rows;
-        for (std::size_t i = 0; i < std::size(Check_Names); ++i) {
-            const bool ticked = control<QCheckBox>(Check_Names[i])->isChecked();
-            const QLineEdit* row_box = box(Box_Names[i]);
-            // A row's box is enabled exactly when the row is ticked.
-            if (row_box->isEnabled() != ticked)
-                return QStringLiteral("%1 enabled while %2")
-                    .arg(Box_Names[i], ticked ? "ticked" : "not");
-            rows << (ticked ? "[x]" : "[ ]") + row_box->text();
-        }
-        return rows.join(' ');
+        return QString::fromStdString(user_cases::Rows_Text([&](auto check, auto row_box) {
+            const QLineEdit* shown = box(row_box.name().data());
+            return user_cases::ShownRow { control<QCheckBox>(check.name().data())->isChecked(),
+                shown->isEnabled(), shown->text().toStdString() };
+        }));
     }
 
     ModalWatchdog m_watchdog;

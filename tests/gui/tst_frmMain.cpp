@@ -154,21 +154,21 @@ void tst_frmMain::tickingARowEnablesItsBoxAndKeepsItsText_data()
 {
     QTest::addColumn<int>("row");
     for (int row = 0; row < 4; ++row)
-        QTest::newRow(Check_Names[row]) << row;
+        QTest::newRow(qbc::Unit_Rows[row].check.name().data()) << row;
 }
 
 void tst_frmMain::tickingARowEnablesItsBoxAndKeepsItsText()
 {
     QFETCH(int, row);
-    QLineEdit* row_box = box(Box_Names[row]);
+    QLineEdit* row_box = box(qbc::Unit_Rows[row].box.name().data());
     QStringList shown = { "[ ]0", "[ ]0", "[ ]0", "[ ]0" };
 
-    Tick(Check_Names[row]);
+    Tick(qbc::Unit_Rows[row].check.name().data());
     shown[row] = "[x]0";
     QCOMPARE(Rows_Shown(), shown.join(' '));
     Type_Into(row_box, "7.5");
 
-    Tick(Check_Names[row]);
+    Tick(qbc::Unit_Rows[row].check.name().data());
     shown[row] = "[ ]7.5";
     QCOMPARE(Rows_Shown(), shown.join(' '));
     // Ticking is not a calculation.

@@ -5,6 +5,7 @@
 #include "forms/qt/frmAbout.h"
 #include "forms/qt/frmMain.h"
 #include "tests/RecordingDesktop.h"
+#include "tests/cases/Rows.h"
 #include "tests/cases/UserCases.h"
 
 #include <QAbstractButton>
@@ -106,16 +107,11 @@ QString tst_user_cases::Name_Of(const QWidget* widget) const
 
 QString tst_user_cases::Rows_Shown() const
 {
-    QStringList rows;
-    for (const char* unit : { "Minutes", "Hours", "Days", "Weeks" }) {
-        auto* check = Find<QCheckBox>(*m_main, qPrintable(QStringLiteral("chk") + unit));
-        auto* box = Find<QLineEdit>(*m_main, qPrintable(QStringLiteral("txt") + unit));
-        if (box->isEnabled() != check->isChecked())
-            return QStringLiteral("txt%1 enabled while %2")
-                .arg(unit, check->isChecked() ? "ticked" : "not");
-        rows << (check->isChecked() ? "[x]" : "[ ]") + box->text();
-    }
-    return rows.join(' ');
+    return QString::fromStdString(user_cases::Rows_Text([&](auto check, auto box) {
+        auto* shown = Find<QLineEdit>(*m_main, box.name().data());
+        return user_cases::ShownRow { Find<QCheckBox>(*m_main, check.name().data())->isChecked(),
+            shown->isEnabled(), shown->text().toStdString() };
+    }));
 }
 
 QString tst_user_cases::Text_Of(const QWidget* widget) const

@@ -6,6 +6,7 @@
 #include "forms/frmAboutDesign.h"
 #include "forms/frmMainDesign.h"
 #include "forms/win32/DialogIds.h"
+#include "tests/cases/Rows.h"
 #include "tests/cases/UserCases.h"
 
 #include <gtest/gtest.h>
@@ -114,17 +115,13 @@ protected:
 
     std::string Rows_Shown() const
     {
-        static const char* units[] = { "Minutes", "Hours", "Days", "Weeks" };
-        std::string rows;
-        for (const char* unit : units) {
-            HWND check = Control(std::string("chk") + unit);
-            HWND box = Control(std::string("txt") + unit);
-            const bool ticked = SendMessageW(check, BM_GETCHECK, 0, 0) == BST_CHECKED;
-            if ((IsWindowEnabled(box) != FALSE) != ticked)
-                return std::string("txt") + unit + " enabled while " + (ticked ? "ticked" : "not");
-            rows += (rows.empty() ? "" : " ") + std::string(ticked ? "[x]" : "[ ]") + Text_Of(box);
-        }
-        return rows;
+        return user_cases::Rows_Text([&](auto check, auto box) {
+            HWND shown = Control(std::string(box.name()));
+            return user_cases::ShownRow {
+                SendMessageW(Control(std::string(check.name())), BM_GETCHECK, 0, 0) == BST_CHECKED,
+                IsWindowEnabled(shown) != FALSE, Text_Of(shown)
+            };
+        });
     }
 
     // A message box that came up is read, checked to block its owner, and

@@ -1,0 +1,33 @@
+// The unit rows as the tests write them, Minutes to Weeks in the main
+// window's design: "[x]40 [x]1 [ ]0 [ ]0".
+#pragma once
+
+#include "forms/frmMainDesign.h"
+
+#include <string>
+
+namespace user_cases {
+
+// What a window shows of one row.
+struct ShownRow {
+    bool ticked;
+    bool box_enabled;
+    std::string text;
+};
+
+// read(check, box) reads one row off the window. A box enabled while its
+// row is not ticked, or the other way round, is named instead of the rows.
+template <typename Read> std::string Rows_Text(Read read)
+{
+    std::string rows;
+    for (const qbc::UnitRowControls& row : qbc::Unit_Rows) {
+        const ShownRow shown = read(row.check, row.box);
+        if (shown.box_enabled != shown.ticked)
+            return std::string(row.box.name()) + " enabled while "
+                + (shown.ticked ? "ticked" : "not");
+        rows += (rows.empty() ? "" : " ") + std::string(shown.ticked ? "[x]" : "[ ]") + shown.text;
+    }
+    return rows;
+}
+
+} // namespace user_cases
