@@ -34,6 +34,8 @@ expect_field Version "$cmake_version"
 expect_field Architecture "$arch"
 expect_field Section utils
 expect_field Recommends xdg-utils
+# Through which a GTK desktop's theme, a dark one too, reaches the window.
+expect_field Suggests qt6-gtk-platformtheme
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] ||
     fail "Maintainer '$(field Maintainer)' is not 'Name <address>'"
 
