@@ -9,6 +9,7 @@
 #include "shell/Identity.h"
 #include "shell/NativeDesktop.h"
 #include "shell/qt/QtText.h"
+#include "shell/qt/Screen.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -128,6 +129,8 @@ int main(int argc, char* argv[])
     if (!QGuiApplication::primaryScreen())
         start.Fail(QStringLiteral("the platform \"%1\" has no screen")
                        .arg(QGuiApplication::platformName()));
+    if (const QString unusable = qbc::qt::Unusable_Screen(); !unusable.isEmpty())
+        Fail_To_Start(unusable);
     start.Release();
 
     QApplication::setApplicationName(qbc::qt::To_Q(qbc::App_Title));
