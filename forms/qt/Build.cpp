@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -124,11 +125,8 @@ QWidget* Create(const ControlDesign& design, QWidget* parent)
         list->setEditable(false);
         return list;
     }
-    case ControlKind::Picture_Box: {
-        auto* picture = new QLabel(parent);
-        picture->setFocusPolicy(Qt::StrongFocus);
-        return picture;
-    }
+    case ControlKind::Picture_Box:
+        return new PictureBox(parent);
     }
     return nullptr;
 }
@@ -258,6 +256,43 @@ const ControlDesign* Frame_Under(const WindowDesign& window, const ControlDesign
 
 } // namespace
 
+PictureBox::PictureBox(QWidget* parent)
+    : QLabel(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::Set_Picture(const QIcon& picture)
+{
+    m_picture = picture;
+    Show_Picture();
+}
+
+void PictureBox::Show_Picture()
+{
+    if (!m_picture.isNull())
+        setPixmap(m_picture.pixmap(size(), devicePixelRatioF()));
+}
+
+bool PictureBox::event(QEvent* event)
+{
+    // Moved to a screen of another scale factor, or shown on one.
+    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
+        Show_Picture();
+    return QLabel::event(event);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Two pixels wide in the colour the style marks a focused box with.
+    QPainter painter(this);
+    painter.setPen(QPen(WindowStyle::Marked_Outline(palette()), 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
 QString Spoken(const QString& caption)
 {
     QString spoken = caption;
@@ -290,8 +325,11 @@ BuiltControls Build_Window(QWidget& window, const WindowDesign& design)
     window.setWindowFlags(flags);
     window.setFont(Window_Font());
     window.setFixedSize(From_Twips(design.client_width), From_Twips(design.client_height));
-    auto* frame_style = new WindowStyle;
-    frame_style->setParent(&window);
+    // The focus is marked from the start, not only once a key has moved it,
+    // as the desktop's own dialogs under Windows do.
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    auto* style = new WindowStyle;
+    style->setParent(&window);
 
     BuiltControls built;
     for (const ControlDesign& design_of : design.controls) {
@@ -308,8 +346,8 @@ BuiltControls Build_Window(QWidget& window, const WindowDesign& design)
         control->setObjectName(To_Q(design_of.name));
         control->setGeometry(place);
         control->setEnabled(design_of.enabled);
-        if (design_of.kind == ControlKind::Frame)
-            control->setStyle(frame_style);
+        // A child does not take its parent's style.
+        control->setStyle(style);
         if (design_of.font != FontChoice::Window_Default)
             control->setFont(Font_Of(design_of.font));
         if (design_of.fore_color)

@@ -1,11 +1,12 @@
-// How the windows look beside the design and the desktop: text contrast in
-// light and dark palettes, frames with the caption on their line, labels on
+// How the windows look beside the design and the desktop: text and control
+// boundary contrast in light, dark and high-contrast palettes, frames with the caption on their line, labels on
 // the line of the boxes beside them, and message boxes like the windows.
 #include "MainWindowTest.h"
 
 #include "forms/Contrast.h"
 #include "forms/qt/frmAbout.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,6 +43,57 @@ QPalette Dark_Palette()
     for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
         dark.setColor(role, text);
     return dark;
+}
+
+QPalette High_Contrast_Palette(const QColor& window, const QColor& text)
+{
+    QPalette palette(window);
+    for (QPalette::ColorRole role : { QPalette::Window, QPalette::Button, QPalette::Base })
+        palette.setColor(role, window);
+    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+        palette.setColor(role, text);
+    return palette;
+}
+
+// The rectangle a control's boundary is drawn around, in its window.
+QRect Boundary_Rect(const QWidget* control)
+{
+    QRect shape = control->rect();
+    if (auto* check = qobject_cast<const QCheckBox*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        shape = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+    }
+    return QRect(control->mapTo(control->window(), shape.topLeft()), shape.size());
+}
+
+// How well the boundary shows, read from the pixels: at the middle of each
+// side, the strongest contrast of the pixels about its edge (the scale
+// factor may round it a pixel either way) against the window a little
+// further out; the weakest side counts.
+double Measured_Boundary_Contrast(const QImage& window, const QRect& logical)
+{
+    const qreal ratio = window.devicePixelRatio();
+    const QRect shape(
+        (QRectF(logical).topLeft() * ratio).toPoint(), (QSizeF(logical.size()) * ratio).toSize());
+    const QPoint middle = shape.center();
+    const std::pair<QPoint, QPoint> sides[] = {
+        { { shape.left(), middle.y() }, { 1, 0 } },
+        { { shape.right(), middle.y() }, { -1, 0 } },
+        { { middle.x(), shape.top() }, { 0, 1 } },
+        { { middle.x(), shape.bottom() }, { 0, -1 } },
+    };
+    const int reach = qCeil(2 * ratio);
+    double weakest = 21;
+    for (const auto& [edge, inward] : sides) {
+        const QColor background = window.pixelColor(edge - (reach + 1) * inward);
+        double strongest = 1;
+        for (int depth = -reach; depth <= reach; ++depth)
+            strongest = qMax(strongest,
+                Contrast_Ratio(window.pixelColor(edge + depth * inward), background));
+        weakest = qMin(weakest, strongest);
+    }
+    return weakest;
 }
 
 // The colour a label's text is drawn in and the colour behind it.
@@ -81,6 +133,8 @@ private slots:
 
     void everyTextIsLegibleInLightAndDarkPalettes_data();
     void everyTextIsLegibleInLightAndDarkPalettes();
+    void everyControlBoundaryShows_data();
+    void everyControlBoundaryShows();
     void frameBorderRunsThroughItsCaption();
     void labelsSitOnTheLineOfTheirBoxes();
     void messageBoxLooksLikeTheWindows();
@@ -139,6 +193,54 @@ void tst_look::everyTextIsLegibleInLightAndDarkPalettes()
     QTest::mouseRelease(link, Qt::LeftButton);
     QCOMPARE(Text_And_Background(link).first, blue);
     about->close();
+}
+
+void tst_look::everyControlBoundaryShows_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QPalette(QColor(0xef, 0xef, 0xef));
+    QTest::newRow("dark") << Dark_Palette();
+    QTest::newRow("high contrast, white on black")
+        << High_Contrast_Palette(Qt::black, Qt::white);
+    QTest::newRow("high contrast, black on white")
+        << High_Contrast_Palette(Qt::white, Qt::black);
+}
+
+void tst_look::everyControlBoundaryShows()
+{
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    // The open window takes the new palette from a posted event.
+    QCoreApplication::processEvents();
+    // The main window shows its focus from the start, the About window opens
+    // with its default button: both are boundaries too.
+    qbc::qt::frmAbout* about = Open_About();
+    QVERIFY(about);
+    QStringList faint;
+    QStringList measured;
+    for (QWidget* window : { static_cast<QWidget*>(m_main.get()), static_cast<QWidget*>(about) }) {
+        // The main window as it is drawn while About is open is not the
+        // point; drawn enabled again, it is.
+        window->setEnabled(true);
+        const QImage image = window->grab().toImage();
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const bool bounded = qobject_cast<QCheckBox*>(control)
+                || qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)
+                || qobject_cast<QPushButton*>(control);
+            if (!bounded || control->objectName().isEmpty() || !control->isVisible())
+                continue;
+            const double ratio = Measured_Boundary_Contrast(image, Boundary_Rect(control));
+            const QString entry = QStringLiteral("%1.%2 %3:1")
+                                      .arg(window->objectName(), control->objectName())
+                                      .arg(ratio, 0, 'f', 2);
+            measured << entry;
+            if (ratio < qbc::Boundary_Contrast)
+                faint << entry;
+        }
+    }
+    qInfo("%s", qPrintable(measured.join(QStringLiteral(", "))));
+    about->close();
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 
 void tst_look::frameBorderRunsThroughItsCaption()
