@@ -134,7 +134,8 @@ const QIcon& About_Icon()
 {
     static QIcon* icon = nullptr;
     if (!icon) {
-        icon = new QIcon(new PngIconEngine(QStringLiteral(":/icons/about-%1.png"), { 16, 24, 32, 48 }));
+        icon = new QIcon(
+            new PngIconEngine(QStringLiteral(":/icons/about-%1.png"), { 16, 24, 32, 48 }));
         // Pixmaps must go before the application does.
         qAddPostRoutine([] {
             delete icon;

@@ -1,6 +1,6 @@
 // How the windows look beside the design and the desktop: text and control
-// boundary contrast in light, dark and high-contrast palettes, frames with the caption on their line, labels on
-// the line of the boxes beside them, and message boxes like the windows.
+// boundary contrast in light, dark and high-contrast palettes, frames with the caption on their
+// line, labels on the line of the boxes beside them, and message boxes like the windows.
 #include "MainWindowTest.h"
 
 #include "forms/Contrast.h"
@@ -89,8 +89,8 @@ double Measured_Boundary_Contrast(const QImage& window, const QRect& logical)
         const QColor background = window.pixelColor(edge - (reach + 1) * inward);
         double strongest = 1;
         for (int depth = -reach; depth <= reach; ++depth)
-            strongest = qMax(strongest,
-                Contrast_Ratio(window.pixelColor(edge + depth * inward), background));
+            strongest = qMax(
+                strongest, Contrast_Ratio(window.pixelColor(edge + depth * inward), background));
         weakest = qMin(weakest, strongest);
     }
     return weakest;
@@ -200,10 +200,8 @@ void tst_look::everyControlBoundaryShows_data()
     QTest::addColumn<QPalette>("palette");
     QTest::newRow("light") << QPalette(QColor(0xef, 0xef, 0xef));
     QTest::newRow("dark") << Dark_Palette();
-    QTest::newRow("high contrast, white on black")
-        << High_Contrast_Palette(Qt::black, Qt::white);
-    QTest::newRow("high contrast, black on white")
-        << High_Contrast_Palette(Qt::white, Qt::black);
+    QTest::newRow("high contrast, white on black") << High_Contrast_Palette(Qt::black, Qt::white);
+    QTest::newRow("high contrast, black on white") << High_Contrast_Palette(Qt::white, Qt::black);
 }
 
 void tst_look::everyControlBoundaryShows()
