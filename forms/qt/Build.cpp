@@ -17,8 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOption>
+#include <QStylePainter>
 #include <QTimer>
 #include <QValidator>
 #include <QWindow>
@@ -84,6 +87,72 @@ private:
     QLineEdit* m_box;
 };
 
+// Where a line edit puts the top of its line of text, as its paintEvent
+// works it out (the box knows it itself only once it has been painted).
+int Text_Top(const QLineEdit& box)
+{
+    QStyleOptionFrame panel;
+    panel.initFrom(&box);
+    panel.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &box);
+    panel.state |= QStyle::State_Sunken;
+    const QRect text = box.style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &panel, &box)
+                           .marginsRemoved(box.textMargins());
+    return text.y() + (text.height() - box.fontMetrics().height() + 1) / 2;
+}
+
+// A check box whose caption sits on the line of the text in the edit box
+// beside it: that box's frame puts its text lower than a caption centred
+// in the check box's own height.
+class RowCheckBox final : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+    void Align_With(const QLineEdit* box)
+    {
+        m_beside = box;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        // As the style draws a check box, with the caption and its focus
+        // mark lowered.
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        QStyleOptionButton part = option;
+        part.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+        painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, part);
+        const int drop = Caption_Drop(option);
+        part.rect =
+            style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).translated(0, drop);
+        painter.drawControl(QStyle::CE_CheckBoxLabel, part);
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = style()
+                             ->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, this)
+                             .translated(0, drop);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+
+private:
+    int Caption_Drop(const QStyleOptionButton& option) const
+    {
+        if (!m_beside)
+            return 0;
+        const QRect caption = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+        const int caption_top = mapTo(window(), caption.topLeft()).y()
+            + (caption.height() - fontMetrics().height()) / 2;
+        return m_beside->mapTo(window(), QPoint(0, Text_Top(*m_beside))).y() - caption_top;
+    }
+
+    QPointer<const QLineEdit> m_beside;
+};
+
 QWidget* Create(const ControlDesign& design, QWidget* parent)
 {
     const QString caption = To_Q(design.caption);
@@ -101,7 +170,7 @@ QWidget* Create(const ControlDesign& design, QWidget* parent)
         return label;
     }
     case ControlKind::Check_Box:
-        return new QCheckBox(caption, parent);
+        return new RowCheckBox(caption, parent);
     case ControlKind::Edit_Box: {
         auto* box = new QLineEdit(caption, parent);
         // QLineEdit's own limit cuts a paste to fit; the bound refuses it whole.
@@ -228,6 +297,26 @@ private:
     int m_polls = 0;
 };
 
+// Marks the focus from the moment the window shows, as the Windows program
+// does, not only once a key has moved it: Qt clears the window's flag for
+// that on every show.
+class FocusMarks final : public QObject {
+public:
+    explicit FocusMarks(QWidget& window)
+        : QObject(&window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* window, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget*>(window)->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
+    }
+};
+
 } // namespace
 
 void BuiltControls::add(std::string_view name, QWidget* control)
@@ -325,9 +414,7 @@ BuiltControls Build_Window(QWidget& window, const WindowDesign& design)
     window.setWindowFlags(flags);
     window.setFont(Window_Font());
     window.setFixedSize(From_Twips(design.client_width), From_Twips(design.client_height));
-    // The focus is marked from the start, not only once a key has moved it,
-    // as the desktop's own dialogs under Windows do.
-    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    new FocusMarks(window);
     auto* style = new WindowStyle;
     style->setParent(&window);
 
@@ -365,6 +452,17 @@ BuiltControls Build_Window(QWidget& window, const WindowDesign& design)
         // Qt names buttons, check boxes, frames and labels after their
         // captions itself.
         built.add(design_of.name, control);
+    }
+
+    // A check box and the edit box that begins level with it are a row.
+    for (const ControlDesign& check : design.controls) {
+        if (check.kind != ControlKind::Check_Box)
+            continue;
+        for (const ControlDesign& box : design.controls)
+            if (box.kind == ControlKind::Edit_Box
+                && design.Client_Place(box).top == design.Client_Place(check).top)
+                static_cast<RowCheckBox*>(built.get(check.name))
+                    ->Align_With(built.get<QLineEdit>(box.name));
     }
 
     QWidget* previous = nullptr;
