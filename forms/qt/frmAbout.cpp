@@ -44,9 +44,9 @@ frmAbout::frmAbout(frmMainLogic& main, Desktop& desktop, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(About_Icon());
 
-    auto* imgLogo = m_controls.get<QLabel>("imgLogo");
+    auto* imgLogo = m_controls.get<PictureBox>("imgLogo");
     imgLogo->setAccessibleName(To_Q(App_Title) + QStringLiteral(" logo"));
-    imgLogo->setPixmap(QPixmap(QStringLiteral(":/logo/logo-128.png")));
+    imgLogo->Set_Picture(Logo_Picture());
     for (const AboutLink& row : About_Links) {
         const Link link = row.link;
         link_label(link)->installEventFilter(this);
