@@ -133,7 +133,9 @@ TEST_F(FileResources, ManifestAsksForCommonControls6AndDeclaresDpiAwareness)
     const std::string manifest(text, SizeofResource(m_file, found));
     EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls"), std::string::npos);
     EXPECT_NE(manifest.find("version=\"6.0.0.0\""), std::string::npos);
-    EXPECT_NE(manifest.find("<dpiAware"), std::string::npos);
+    // Per-monitor on Windows 10 (v2, else v1) and 8.1; system-aware before.
+    EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos);
+    EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos);
 }
 
 TEST_F(FileResources, Icons)
