@@ -19,7 +19,8 @@ namespace qbc::win32 {
 
 int System_Dpi();
 
-// The DPI of the monitor the window is on, as Windows draws it there.
+// The DPI of the monitor the window is on: the window's own on Windows 10,
+// its monitor's on 8.1.
 int Window_Dpi(HWND window);
 
 // The window rectangle around a client rectangle, with the frame and title
