@@ -228,7 +228,8 @@ TEST_P(Reverse, SplitsTheServerMinutesIntoRows)
         EXPECT_EQ(row.text, count > 0 ? std::to_string(count) : "0") << static_cast<int>(unit);
     }
     EXPECT_EQ(state.txtForward, GetParam().input);
-    EXPECT_EQ(desktop.messages.size(), GetParam().warns ? 1u : 0u);
+    EXPECT_EQ(desktop.messages,
+        GetParam().warns ? std::vector { Idiot_Warning } : std::vector<RecordedMessage> {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Reverse,
