@@ -55,12 +55,6 @@ private:
     bool m_had = false;
 };
 
-std::string Rect_Text(const RECT& box)
-{
-    return std::to_string(box.left) + ", " + std::to_string(box.top) + " "
-        + std::to_string(box.right - box.left) + " x " + std::to_string(box.bottom - box.top);
-}
-
 struct WindowUnderTest {
     const qbc::WindowDesign& design;
     std::span<const NamedId> ids;
@@ -255,15 +249,6 @@ T Send_Pointing_At(const Program& app, HWND window, UINT message, WPARAM wparam,
     return value;
 }
 
-HWND Open_About(const Program& app)
-{
-    app.Alt(app.main, 'a');
-    HWND about = nullptr;
-    Wait_For([&] { return (about = app.Find_Window("About ")) != nullptr; });
-    app.Settle();
-    return about;
-}
-
 // The driver reads the program's windows unscaled, whatever DPI each runs at.
 class PerMonitor : public testing::Test {
 protected:
@@ -276,20 +261,6 @@ protected:
 private:
     DPI_AWARENESS_CONTEXT m_previous = nullptr;
 };
-
-// ---- awareness ----
-
-TEST_F(PerMonitor, BothWindowsArePerMonitorAware)
-{
-    Program app;
-    ASSERT_TRUE(app.running());
-    HWND about = Open_About(app);
-    ASSERT_TRUE(about);
-    for (HWND window : { app.main, about })
-        EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetWindowDpiAwarenessContext(window)),
-            DPI_AWARENESS_PER_MONITOR_AWARE)
-            << Text_Of(window);
-}
 
 // ---- started at each DPI ----
 

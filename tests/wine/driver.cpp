@@ -44,21 +44,6 @@ testing::AssertionResult System_Dpi_As_Wanted()
     return testing::AssertionFailure() << "the system DPI is " << dpi << ", not " << wanted;
 }
 
-std::string Rect_Text(const RECT& box)
-{
-    return std::to_string(box.left) + ", " + std::to_string(box.top) + " "
-        + std::to_string(box.right - box.left) + " x " + std::to_string(box.bottom - box.top);
-}
-
-HWND Open_About(const Program& app)
-{
-    app.Alt(app.main, 'a');
-    HWND about = nullptr;
-    Wait_For([&] { return (about = app.Find_Window("About ")) != nullptr; });
-    app.Settle();
-    return about;
-}
-
 // The whole window, frame included, in the middle of the work area.
 void Expect_Centred(HWND window)
 {
