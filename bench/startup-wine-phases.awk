@@ -1,12 +1,12 @@
 # Reads traces of starts under Wine, each the probe's --trace output with
 # Wine's +timestamp,+loaddll,+dialog channels (and the imm fixmes), one file
 # a start, and prints when each phase ends as milliseconds from the start:
-#   "exe crt template dialog focus map first last"
+#   "exe crt template dialog com focus map first last"
 # exe: the .exe mapped; crt: the C runtime's start-up done (MinGW's stack
 # protector unloads bcrypt after reading its canary); template: the dialog
 # template parsed (CreateDialogIndirectParam begins); dialog: the dialog
-# window made, before WM_INITDIALOG; focus: the first focus (imm32 activates
-# its context); map, first, last: the probe's map and first and last damage.
+# window made, before WM_INITDIALOG; com: rpcrt4 loaded, where imm32 starts
+# COM for the first focus; focus: that focus (imm32 activates its context); map, first, last: the probe's map and first and last damage.
 # A phase that does not come before the map is "-". With -v dlls=1 it prints
 # instead the DLLs each start loaded before its map, one line a start.
 function emit() {
@@ -16,8 +16,8 @@ function emit() {
         print substr(loaded, 2)
         return
     }
-    printf "%s %s %s %s %s %s %s %s\n", at["exe"], at["crt"], at["template"], at["dialog"],
-        at["focus"], at["map"], at["first"], at["last"]
+    printf "%s %s %s %s %s %s %s %s %s\n", at["exe"], at["crt"], at["template"], at["dialog"],
+        at["com"], at["focus"], at["map"], at["first"], at["last"]
 }
 function stamp(name, ms) {
     if (!(name in seen) && (mapped == "" || ms <= mapped)) {
@@ -28,7 +28,7 @@ function stamp(name, ms) {
 FNR == 1 {
     emit()
     start = ""; mapped = ""; loaded = ""
-    split("exe crt template dialog focus map first last", names, " ")
+    split("exe crt template dialog com focus map first last", names, " ")
     for (i in names) at[names[i]] = "-"
     delete seen
 }
@@ -47,6 +47,7 @@ FNR == 1 {
     }
     if ($0 ~ /loaddll:build_module Loaded L".*\.exe"/) stamp("exe", ms)
     else if ($0 ~ /Unloaded module L".*bcrypt\.dll"/) stamp("crt", ms)
+    else if ($0 ~ /Loaded L".*rpcrt4\.dll"/) stamp("com", ms)
     else if ($0 ~ /DIALOG_ParseTemplate32/) stamp("template", ms)
     else if ($0 ~ /DIALOG_CreateControls32 +END/) stamp("dialog", ms)
     else if ($0 ~ /ImeSetActiveContext/) stamp("focus", ms)
