@@ -159,7 +159,7 @@ int main(int argc, char** argv)
         _exit(127);
     }
     const bool shown = Wait_For_Paint(x, root, damage->first_event,
-        times.start + std::chrono::seconds(20), std::chrono::milliseconds(quiet_ms), trace, times);
+        times.start + std::chrono::seconds(60), std::chrono::milliseconds(quiet_ms), trace, times);
     if (shown && settle_ms > quiet_ms)
         usleep(static_cast<useconds_t>(settle_ms - quiet_ms) * 1000);
 
