@@ -6,7 +6,8 @@
 # protector unloads bcrypt after reading its canary); template: the dialog
 # template parsed (CreateDialogIndirectParam begins); dialog: the dialog
 # window made, before WM_INITDIALOG; com: rpcrt4 loaded, where imm32 starts
-# COM for the first focus; focus: that focus (imm32 activates its context); map, first, last: the probe's map and first and last damage.
+# COM for the first focus; focus: that focus (imm32 activates its context);
+# map, first, last: the probe's map and its first and last damage.
 # A phase that does not come before the map is "-". With -v dlls=1 it prints
 # instead the DLLs each start loaded before its map, one line a start.
 function emit() {
