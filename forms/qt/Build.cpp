@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "Layout.h"
 #include "WindowStyle.h"
+#include "forms/AccessibleNames.h"
 #include "forms/Centring.h"
 #include "forms/Contrast.h"
 #include "shell/qt/QtText.h"
@@ -258,12 +259,6 @@ const ControlDesign* Frame_Under(const WindowDesign& window, const ControlDesign
 
 } // namespace
 
-QString Spoken(const QString& caption)
-{
-    QString spoken = caption;
-    return spoken.remove(QLatin1Char('&'));
-}
-
 void Set_Fore_Color(QWidget& control, Rgb designed)
 {
     QPalette palette = control.palette();
@@ -327,6 +322,17 @@ BuiltControls Build_Window(QWidget& window, const WindowDesign& design)
         // Qt names buttons, check boxes, frames and labels after their
         // captions itself.
         built.add(design_of.name, control);
+    }
+    // The rest are named by what labels them: a label as its buddy, which
+    // Qt's own rule then reads, anything else by its spoken caption.
+    for (const ControlDesign& control : design.controls) {
+        if (!Named_Apart(control))
+            continue;
+        const ControlDesign* label = design.find(control.labelled_by);
+        if (label && label->kind == ControlKind::Label)
+            built.get<QLabel>(label->name)->setBuddy(built.get(control.name));
+        else
+            built.get(control.name)->setAccessibleName(To_Q(Accessible_Name(design, control)));
     }
 
     QWidget* previous = nullptr;
