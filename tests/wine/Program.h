@@ -224,8 +224,9 @@ public:
         return code;
     }
 
-    // Where the program's copy of comctl32 came from.
-    std::wstring Comctl32_Path() const
+    // Where the program's copy of a DLL (lower case: L"comctl32.dll") came
+    // from; empty while it has none loaded.
+    std::wstring Module_Path(std::wstring_view file) const
     {
         HMODULE modules[256];
         DWORD bytes = 0;
@@ -234,7 +235,9 @@ public:
             wchar_t path[MAX_PATH] = {};
             GetModuleFileNameExW(m_process.hProcess, modules[i], path, MAX_PATH);
             CharLowerW(path);
-            if (std::wstring_view(path).ends_with(L"\\comctl32.dll"))
+            const std::wstring_view loaded(path);
+            if (loaded.ends_with(file) && loaded.size() > file.size()
+                && loaded[loaded.size() - file.size() - 1] == L'\\')
                 return path;
         }
         return {};
