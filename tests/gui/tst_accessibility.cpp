@@ -169,7 +169,7 @@ void tst_accessibility::aboutWindowIsADialogWithPressableLinks()
         QStringLiteral("Check for Updates"));
     // The logo, where the focus starts, is named for what it shows.
     QCOMPARE(Interface(Find<QWidget>(*about, "imgLogo"))->text(QAccessible::Name),
-        QStringLiteral("Quelvane Ban Calculator logo"));
+        qbc::qt::To_Q(std::string(qbc::App_Title) + " logo"));
     about->close();
 }
 

@@ -5,6 +5,7 @@
 #include "forms/frmAboutDesign.h"
 #include "forms/frmMainDesign.h"
 #include "forms/win32/ControlNames.h"
+#include "shell/Identity.h"
 
 #include <oleacc.h>
 
@@ -39,9 +40,9 @@ const std::map<std::string_view, std::string> Main_Names = {
 };
 
 const std::map<std::string_view, std::string> About_Names = {
-    { "imgLogo", "Quelvane Ban Calculator logo" },
-    { "urlPellowinHome", "https://pellowin.example/" },
-    { "urlTindrel", "https://tindrel.example/" },
+    { "imgLogo", std::string(App_Title) + " logo" },
+    { "urlPellowinHome", std::string(Pellowin_Home_Url) },
+    { "urlTindrel", std::string(Tindrel_Url) },
     { "cmdUpdate", "Check for Updates" },
     { "cmdClose", "Close" },
 };
