@@ -232,6 +232,7 @@ public:
     // from; empty while it has none loaded.
     std::wstring Module_Path(std::wstring_view file) const
     {
+        const std::wstring tail = L"\\" + std::wstring(file);
         HMODULE modules[256];
         DWORD bytes = 0;
         EnumProcessModules(m_process.hProcess, modules, sizeof modules, &bytes);
@@ -239,9 +240,7 @@ public:
             wchar_t path[MAX_PATH] = {};
             GetModuleFileNameExW(m_process.hProcess, modules[i], path, MAX_PATH);
             CharLowerW(path);
-            const std::wstring_view loaded(path);
-            if (loaded.ends_with(file) && loaded.size() > file.size()
-                && loaded[loaded.size() - file.size() - 1] == L'\\')
+            if (std::wstring_view(path).ends_with(tail))
                 return path;
         }
         return {};
