@@ -39,8 +39,8 @@ frmAbout::frmAbout(frmMainLogic& main, Desktop& desktop, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(About_Icon());
 
-    auto* imgLogo = m_controls.get<QLabel>("imgLogo");
-    imgLogo->setPixmap(QPixmap(QStringLiteral(":/logo/logo-128.png")));
+    auto* imgLogo = m_controls.get<PictureBox>("imgLogo");
+    imgLogo->Set_Picture(Logo_Picture());
     for (const Link link : All_Links) {
         link_label(link)->installEventFilter(this);
         // A screen reader's press is a click with the left button.
