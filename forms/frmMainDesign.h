@@ -27,22 +27,24 @@ constexpr ControlDesign Unit_Check(std::string_view name, std::string_view capti
 // text at every caret blink, and a paste of megabytes never went idle.
 inline constexpr int Edit_Box_Max_Length = 65536;
 
-constexpr ControlDesign Edit(
-    std::string_view name, std::string_view frame, TwipsRect place, bool enabled)
+constexpr ControlDesign Edit(std::string_view name, std::string_view frame, TwipsRect place,
+    bool enabled, std::string_view labelled_by)
 {
     return { .name = name,
         .kind = Edit_Box,
         .container = frame,
         .place = place,
         .caption = "0",
+        .labelled_by = labelled_by,
         .pointer = MousePointer::Text_Cursor,
         .enabled = enabled,
         .max_length = Edit_Box_Max_Length };
 }
 
-constexpr ControlDesign Unit_Edit(std::string_view name, int top)
+// Named after its row's check box, which lies beside it.
+constexpr ControlDesign Unit_Edit(std::string_view name, std::string_view check, int top)
 {
-    return Edit(name, "fraBan", { 1200, top, 1575, 285 }, false);
+    return Edit(name, "fraBan", { 1200, top, 1575, 285 }, false, check);
 }
 
 constexpr ControlDesign Frame_Label(std::string_view name, std::string_view frame, TwipsRect place,
@@ -86,23 +88,24 @@ inline constexpr ControlDesign Controls[] = {
         .caption = "Calculations" },
 
     Unit_Check("chkMinutes", "Minutes", 360),
-    Unit_Edit("txtMinutes", 360),
+    Unit_Edit("txtMinutes", "chkMinutes", 360),
     Unit_Check("chkHours", "Hours", 720),
-    Unit_Edit("txtHours", 720),
+    Unit_Edit("txtHours", "chkHours", 720),
     Unit_Check("chkDays", "Days", 1080),
-    Unit_Edit("txtDays", 1080),
+    Unit_Edit("txtDays", "chkDays", 1080),
     Unit_Check("chkWeeks", "Weeks", 1440),
-    Unit_Edit("txtWeeks", 1440),
+    Unit_Edit("txtWeeks", "chkWeeks", 1440),
 
     Frame_Label("lblAnswer", "fraMinutes", { 1440, 400, 615, 255 }, "minutes."),
-    Edit("txtForward", "fraMinutes", { 240, 360, 1095, 285 }, true),
+    Edit("txtForward", "fraMinutes", { 240, 360, 1095, 285 }, true, "fraMinutes"),
     Button("cmdCopy", "fraMinutes", { 2280, 360, 735, 285 }, "C&opy"),
 
     Frame_Label("lblPreset", "fraMisc", { 240, 370, 615, 255 }, "Presets:"),
     { .name = "lstPresets",
         .kind = Drop_Down_List,
         .container = "fraMisc",
-        .place = { 960, 315, 2055, 315 } },
+        .place = { 960, 315, 2055, 315 },
+        .labelled_by = "lblPreset" },
 
     Frame_Label("lblForward", "fraCalc", { 2040, 360, 4335, 495 },
         "Forward calculation is to convert a real time ban length into minutes for your "

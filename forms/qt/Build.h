@@ -75,9 +75,6 @@ private:
     QIcon m_picture;
 };
 
-// What a screen reader says for a caption: no access-key marker.
-QString Spoken(const QString& caption);
-
 // The designed text colour where it is legible on the window's background,
 // else the nearest of its hue that is.
 void Set_Fore_Color(QWidget& control, Rgb designed);

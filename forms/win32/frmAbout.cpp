@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "Accessible.h"
 #include "forms/Contrast.h"
 #include "forms/frmAboutDesign.h"
 #include "forms/win32/Dpi.h"
@@ -101,6 +102,7 @@ void frmAbout::Load()
 void frmAbout::Create_Controls()
 {
     m_layout.Create_Controls(m_hwnd);
+    Name_For_Screen_Readers(m_hwnd, frmAboutDesign);
     Set_Picture(GetDlgItem(m_hwnd, About_Id("imgLogo")), m_logo);
     for (const AboutLink& row : About_Links)
         SetWindowSubclass(GetDlgItem(m_hwnd, Link_Id(row.link)), Link_Proc,
