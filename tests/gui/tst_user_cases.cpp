@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -266,7 +267,11 @@ void tst_user_cases::runs()
     for (const user_cases::Named& enabled : c.enabled) {
         const QWidget* control = Control(enabled.control);
         QVERIFY2(control, enabled.control.c_str());
-        QCOMPARE(control->isEnabled() ? "true" : "false", enabled.value);
+        // As a screen reader reads it: a window About keeps disabled is drawn
+        // as before, but read as disabled.
+        const bool read_as_enabled =
+            !QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control))->state().disabled;
+        QCOMPARE(read_as_enabled ? "true" : "false", enabled.value);
     }
 
     std::vector<user_cases::Message> shown;
