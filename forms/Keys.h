@@ -97,7 +97,8 @@ template <typename Char> constexpr bool Is_Line_Break(Char c)
 // copied cell or line brings one), or nothing at all, which the desktop's
 // beep tells, when a line break is left inside it or the box would hold
 // more than `bound`. A paste is never cut to fit: cut at a line break or at
-// the bound, a text that is no number can become one.
+// the bound, a text that is no number can become one. An empty text pastes
+// nothing, and the box's selection stays.
 //
 // Lengths are UTF-16 code units, which both toolkits' boxes store and count:
 // the bound keeps a box quick to lay out, and that work grows with the units

@@ -130,21 +130,22 @@ private:
     {
         const QString clipboard = QGuiApplication::clipboard()->text(mode);
         const qsizetype kept = m_box->text().size() - m_box->selectedText().size();
-        if (const std::optional<QString> pasted = Decide(clipboard, kept))
-            m_box->insert(*pasted);
-        else
+        const std::optional<QString> pasted = Decide(clipboard, kept);
+        if (!pasted)
             Refuse();
+        // Nothing to paste leaves the selection as it is.
+        else if (!pasted->isEmpty())
+            m_box->insert(*pasted);
     }
 
     void Show_Context_Menu(const QPoint& at)
     {
         QMenu* menu = m_box->createStandardContextMenu();
-        for (QAction* action : menu->actions()) {
-            if (action->objectName() != QLatin1String("edit-paste"))
-                continue;
-            action->disconnect(m_box);
-            connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
-        }
+        // Its Paste is the action connected to QLineEdit::paste.
+        for (QAction* action : menu->actions())
+            if (QObject::disconnect(action, SIGNAL(triggered()), m_box, SLOT(paste())))
+                connect(
+                    action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(at);
     }

@@ -228,6 +228,15 @@ void tst_user_cases::Play(const user_cases::Step& step)
     case Do::Key:
         Press(control, step.text);
         break;
+    case Do::Paste: {
+        auto* box = qobject_cast<QLineEdit*>(control);
+        QVERIFY2(box && box->isEnabled(), step.control.c_str());
+        QGuiApplication::clipboard()->setText(QString::fromStdString(step.text));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box->window()->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
     case Do::Close:
         control->windowHandle()->close();
         break;
