@@ -137,6 +137,10 @@ INT_PTR CALLBACK frmMain::Dialog_Proc(HWND window, UINT message, WPARAM wparam, 
         if (self->m_logic.Query_Unload(UnloadMode::Window_System))
             self->m_logic.Unload();
         return TRUE;
+    case WM_ENDSESSION:
+        if (wparam && self->m_logic.Query_Unload(UnloadMode::Session_End))
+            self->m_logic.Unload();
+        return TRUE;
     case WM_NCDESTROY:
         self->m_hwnd = nullptr;
         return FALSE;
