@@ -136,7 +136,7 @@ void frmMainLogic::Copy_Click()
 
 void frmMainLogic::About_Click()
 {
-    // Disabling the window takes its focus away; remember where it was.
+    // Disabling the window may take its focus away; remember where it was.
     m_focus_before_about = m_view.Focused_Control();
     m_about_open = true;
     m_view.Set_Enabled(false);

@@ -186,9 +186,11 @@ void tst_huge_paste::pasteIntoAnyBox()
     QCOMPARE(target->text().size(), taken ? kept + length : 2);
     // A drop refused is not offered the box, as the desktop shows it.
     QCOMPARE(refused.count(), taken || way == QLatin1String("drop") ? 0 : 1);
-    // Refused before the box took the text in, so nothing of it is kept.
+    // Refused before the box took the text in, so nothing of it is kept: a
+    // single copy of the text would be 20 MB, QLineEdit's undo record of it
+    // about 200. A context menu shown for the first time takes a few.
     if (!taken)
-        QCOMPARE_LT(Resident_Megabytes() - memory_before, 4.0);
+        QCOMPARE_LT(Resident_Megabytes() - memory_before, 10.0);
 
     // A second with the caret blinking in the box. A whole line laid out at
     // each blink of a 3 MB text kept a core busy for good.
