@@ -64,6 +64,8 @@ struct ControlDesign {
     // Edit boxes: the most characters an edit may leave in the box; an edit
     // that would pass it is refused whole, with a beep. 0 for no bound.
     int max_length = 0;
+    // Drop-down lists: how many entries the dropped list shows at once.
+    int dropped_rows = 0;
 };
 
 enum class BorderStyle { Fixed_Single };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/BanCalc.h"
+#include "core/Presets.h"
 #include "forms/Design.h"
 #include "shell/Identity.h"
 
@@ -105,7 +106,8 @@ inline constexpr ControlDesign Controls[] = {
         .kind = Drop_Down_List,
         .container = "fraMisc",
         .place = { 960, 315, 2055, 315 },
-        .labelled_by = "lblPreset" },
+        .labelled_by = "lblPreset",
+        .dropped_rows = static_cast<int>(PresetTable.size()) },
 
     Frame_Label("lblForward", "fraCalc", { 2040, 360, 4335, 495 },
         "Forward calculation is to convert a real time ban length into minutes for your "

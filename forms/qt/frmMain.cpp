@@ -107,7 +107,7 @@ frmMain::frmMain(Desktop& desktop, NumFormat format, QWidget* parent)
 {
     setWindowIcon(App_Icon());
     auto* list = m_controls.get<QComboBox>("lstPresets");
-    list->setMaxVisibleItems(static_cast<int>(PresetTable.size()));
+    list->setMaxVisibleItems(MainControl("lstPresets").design().dropped_rows);
     for (const Preset& preset : PresetTable)
         list->addItem(To_Q(preset.label));
     for (const ControlDesign& control : frmMainDesign.controls)

@@ -59,8 +59,6 @@ Fonts::~Fonts()
 namespace {
 
 constexpr wchar_t Picture_Class[] = L"QbcPictureBox";
-// A combo box's height includes its dropped list, which shows every preset.
-constexpr int Dropped_List_Twips = 4000;
 
 // A borderless picture that takes the focus, as the logo box does.
 LRESULT CALLBACK Picture_Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
@@ -180,8 +178,11 @@ FontFace Face_Of(FontChoice font)
 RECT Pixel_Place(const WindowDesign& window, const ControlDesign& design, const Scale& scale)
 {
     TwipsRect place = window.Client_Place(design);
+    // A combo box's height includes its dropped list: room for every row it
+    // shows, each no taller than the closed box. The list shrinks to fit
+    // when it holds fewer.
     if (design.kind == ControlKind::Drop_Down_List)
-        place.height = Dropped_List_Twips;
+        place.height *= 1 + design.dropped_rows;
     const int left = scale(place.left), top = scale(place.top);
     return { left, top, left + scale(place.width), top + scale(place.height) };
 }

@@ -6,6 +6,8 @@
 #include "OffMainThread.h"
 #include "Program.h"
 
+#include "core/Presets.h"
+
 #include "forms/Contrast.h"
 #include "forms/frmAboutDesign.h"
 #include "forms/frmAboutLogic.h"
@@ -269,6 +271,38 @@ TEST_F(MainWindow, RefusesAPastePastTheBoundInEveryBox)
 }
 
 // Nothing on the command line changes the window.
+// The dropped list: a top-level list window of the combo box's process.
+HWND Dropped_List_Of(HWND window)
+{
+    DWORD program = 0;
+    GetWindowThreadProcessId(window, &program);
+    for (HWND list = nullptr; (list = FindWindowExW(nullptr, list, L"ComboLBox", nullptr));) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(list, &process);
+        if (process == program && IsWindowVisible(list))
+            return list;
+    }
+    return nullptr;
+}
+
+TEST_F(MainWindow, DroppedPresetListShowsEveryPresetAtOnce)
+{
+    HWND combo = app.Item(Main_Id("lstPresets"));
+    SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    app.Settle();
+    HWND list = nullptr;
+    ASSERT_TRUE(Wait_For([&] { return (list = Dropped_List_Of(app.main)) != nullptr; }));
+    const auto count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    const auto row = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+    RECT client;
+    GetClientRect(list, &client);
+    EXPECT_EQ(count, static_cast<int>(qbc::PresetTable.size()));
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(client.bottom / row, count) << "every preset shown, and no empty rows";
+    EXPECT_FALSE(GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL) << "nothing to scroll to";
+    SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+}
+
 TEST_F(MainWindow, ReadsNoCommandLine)
 {
     RECT plain;
