@@ -1,7 +1,6 @@
 #include "NumConv.h"
 
 #include <array>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -28,15 +27,6 @@ constexpr std::size_t Exact_Digits = 15;
 // Powers of ten that a double holds exactly.
 constexpr std::array<double, 23> Exact_Powers_Of_Ten = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
-
-// Whether one division of two exact doubles is rounded once, straight to a
-// double. Under x87 arithmetic it is rounded twice and may differ from the
-// correctly rounded value from_chars gives.
-#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
-constexpr bool Single_Rounding = true;
-#else
-constexpr bool Single_Rounding = false;
-#endif
 
 // Reads a run of digits onto the whole number in `mantissa`, counting in
 // `significant` those from the first non-zero one on. Past 19 digits the
@@ -126,8 +116,7 @@ TextNumber Read_Number(std::string_view text, const NumFormat& format)
         return { negative ? -value : value, true, negative ? -whole : whole };
     }
     double value;
-    if (significant <= Exact_Digits && fraction.size() < Exact_Powers_Of_Ten.size()
-        && Single_Rounding) {
+    if (significant <= Exact_Digits && fraction.size() < Exact_Powers_Of_Ten.size()) {
         // Both are exact, and one correctly rounded division gives the same
         // double as from_chars.
         value = static_cast<double>(mantissa) / Exact_Powers_Of_Ten[fraction.size()];

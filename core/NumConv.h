@@ -1,11 +1,18 @@
 // Reading numbers out of edit-box text and writing them back.
 #pragma once
 
+#include <cfloat>
 #include <cstdint>
 #include <limits>
 #include <ostream>
 #include <string>
 #include <string_view>
+
+// Every real operation must round to a double: the same entry gives other
+// minutes where intermediate results keep more precision (x87 code, which a
+// 32-bit build uses unless told to compute with SSE2).
+static_assert(FLT_EVAL_METHOD == 0,
+    "the core needs double arithmetic: build with -msse2 -mfpmath=sse on 32-bit x86");
 
 namespace qbc {
 

@@ -38,7 +38,7 @@ inline constexpr ControlDesign Controls[] = {
     { .name = "lblBy",
         .kind = Label,
         .place = { 2160, 120, 3735, 375 },
-        .caption = "Program by Jastel Pellowin.",
+        .caption = About_Credit,
         .font = FontChoice::Trebuchet_Bold,
         .transparent = true },
     Link_Control("urlPellowinHome", { 2160, 480, 2655, 255 }, Pellowin_Home_Url),

@@ -1,4 +1,4 @@
-# Helpers the scripts source: counted checks, the version CMake configured,
+# Helpers the scripts source: counted checks, the identity CMake configured,
 # the hardening of the Linux program, and Wine set up as the tests use it.
 
 # check DESCRIPTION COMMAND...: counts whether the command succeeds; a
@@ -25,8 +25,12 @@ checks_done() {
 # has PATTERN TEXT: whether the extended regular expression matches a line.
 has() { grep -qE -- "$1" <<<"$2"; }
 
+# built_identity BUILD_DIR KEY: what the top CMakeLists.txt set for the build
+# there: its title, publisher, app_id or version.
+built_identity() { sed -n "s/^$2=//p" "$1/identity"; }
+
 # project_version BUILD_DIR: the project version CMake configured there.
-project_version() { sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"; }
+project_version() { built_identity "$1" version; }
 
 # check_linux_hardening LABEL ELF: position independence, RELRO, bind-now
 # and the stack protector, from the program's headers and symbols.

@@ -105,6 +105,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, Forward,
         ForwardCase { "UncheckedRowsDoNotCount",
             With_Rows({ false, "30" }, { true, "1" }, { false, "5" }, {}), "60" },
         ForwardCase { "FractionalHoursRoundOnce", With_Rows({}, { true, "0.0125" }, {}, {}), "1" },
+        // Each product rounds to a double at every step: a unit that kept
+        // extra precision through the chain would round these the other way.
+        ForwardCase {
+            "DaysProductJustAboveAHalf", With_Rows({}, {}, { true, "0.003125" }, {}), "5" },
+        ForwardCase {
+            "DaysProductJustBelowAHalf", With_Rows({}, {}, { true, "0.059375" }, {}), "85" },
+        ForwardCase {
+            "WeeksProductJustAboveAHalf", With_Rows({}, {}, {}, { true, "0.009375" }), "95" },
         ForwardCase { "LettersInOneCheckedRowAreSkipped",
             With_Rows({ true, "abc" }, { true, "2" }, {}, {}), "120" },
         ForwardCase { "LargestWeeks", With_Rows({}, {}, {}, { true, "213000" }), "2147040000" },
@@ -228,7 +236,8 @@ TEST_P(Reverse, SplitsTheServerMinutesIntoRows)
         EXPECT_EQ(row.text, count > 0 ? std::to_string(count) : "0") << static_cast<int>(unit);
     }
     EXPECT_EQ(state.txtForward, GetParam().input);
-    EXPECT_EQ(desktop.messages.size(), GetParam().warns ? 1u : 0u);
+    EXPECT_EQ(desktop.messages,
+        GetParam().warns ? std::vector { Idiot_Warning } : std::vector<RecordedMessage> {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Reverse,

@@ -112,13 +112,31 @@ struct MainRig {
 
 class MainLogic : public testing::Test, protected MainRig { };
 
+// The one place the tests spell what the top CMakeLists.txt sets; every
+// other test, script and user case takes it from the build.
+TEST(Identity, Title)
+{
+    EXPECT_EQ(App_Title, "Quelvane Ban Calculator");
+}
+
+TEST(Identity, Version)
+{
+    EXPECT_EQ(Main_Caption(), std::string(App_Title) + " - Version 1.0.7");
+    EXPECT_EQ(About_Caption(), "About " + std::string(App_Title) + " Version 1.0.7");
+}
+
+TEST(Identity, Credit)
+{
+    EXPECT_EQ(frmAboutDesign.find("lblBy")->caption, "Program by Jastel Pellowin.");
+}
+
 TEST_F(MainLogic, LoadSetsTheCaptionAndResetsThroughTheFirstPreset)
 {
     view.Tick("chkMinutes");
     view.Type("txtForward", "55");
     logic.Load();
     EXPECT_EQ(desktop.init_xp_calls, 1);
-    EXPECT_EQ(view.caption, "Quelvane Ban Calculator - Version 1.0.7");
+    EXPECT_EQ(view.caption, Main_Caption());
     EXPECT_EQ(view.shown_preset, 0u);
     EXPECT_EQ(view.Rows(), "[ ]0 [ ]0 [ ]0 [ ]0");
     EXPECT_EQ(view.Text("txtForward"), "0");
@@ -507,7 +525,7 @@ protected:
 TEST_F(AboutLogic, LoadSetsItsOwnCaption)
 {
     logic.Load();
-    EXPECT_EQ(view.caption, "About Quelvane Ban Calculator Version 1.0.7");
+    EXPECT_EQ(view.caption, About_Caption());
     EXPECT_EQ(desktop.init_xp_calls, 1);
 }
 
@@ -524,7 +542,7 @@ TEST_F(AboutLogic, LinkPressesAndClicks)
         std::vector<Step> steps;
         std::vector<std::string> events;
     };
-    const std::string open = "open " + std::string(Link_Target(Link::Tindrel));
+    const std::string open = "open https://tindrel.example/";
     const Case cases[] = {
         { "a click", { { Down }, { Up } }, { "tindrel red", "tindrel blue", open } },
         { "a double click opens once", { { Down }, { Up }, { Double }, { Up } },
@@ -568,13 +586,16 @@ TEST_F(AboutLogic, LinkPressesAndClicks)
 
 TEST_F(AboutLogic, EachLinkOpensItsOwnAddress)
 {
-    for (const Link link : { Link::PellowinHome, Link::Tindrel }) {
+    const std::pair<Link, std::string> links[] = {
+        { Link::PellowinHome, "https://pellowin.example/" },
+        { Link::Tindrel, "https://tindrel.example/" },
+    };
+    for (const auto& [link, address] : links) {
         desktop.links.clear();
         logic.Link_MouseDown(link, MouseButton::Left);
         logic.Link_MouseUp(link, MouseButton::Left, true);
-        EXPECT_EQ(desktop.links, std::vector { std::string(Link_Target(link)) });
+        EXPECT_EQ(desktop.links, std::vector { address });
     }
-    EXPECT_NE(Link_Target(Link::PellowinHome), Link_Target(Link::Tindrel));
 }
 
 TEST_F(AboutLogic, UpdateButtonOnlyApologises)

@@ -81,7 +81,8 @@ TEST(TextToDouble, OverflowIsErrorSixButTinyValuesAreNearZero)
     EXPECT_EQ(tiny_comma.value(), 0.0);
 
     // The largest double still reads; one digit more does not.
-    EXPECT_TRUE(Text_To_Double("179769313486231570" + std::string(291, '0'), Dot).ok());
+    EXPECT_EQ(Text_To_Double("179769313486231570" + std::string(291, '0'), Dot),
+        Converted<double>(std::numeric_limits<double>::max()));
     EXPECT_EQ(
         Text_To_Double("1" + std::string(309, '0'), Dot), Converted<double>(ConvError::Overflow));
 }
@@ -90,7 +91,8 @@ TEST(TextToDouble, AMegabyteOfDigitsIsAnswered)
 {
     const std::string digits(1 << 20, '7');
     EXPECT_EQ(Text_To_Double(digits, Dot), Converted<double>(ConvError::Overflow));
-    EXPECT_EQ(Text_To_Double("0." + digits, Dot).ok(), true);
+    // 0.777... is 7/9, to far more digits than a double holds.
+    EXPECT_EQ(Text_To_Double("0." + digits, Dot), Converted<double>(7.0 / 9.0));
     EXPECT_EQ(Text_To_Double(digits + "x", Dot), Converted<double>(ConvError::TypeMismatch));
 }
 

@@ -122,7 +122,8 @@ TEST_P(ApplyUnknownLabel, KeepsTheMinutesAndActsOnThem)
     EXPECT_EQ(state.txtForward, GetParam().forward);
     EXPECT_EQ(state.hours.checked(), GetParam().splits);
     EXPECT_FALSE(state.weeks.checked());
-    EXPECT_EQ(desktop.messages.size(), GetParam().warns ? 1u : 0u);
+    EXPECT_EQ(desktop.messages,
+        GetParam().warns ? std::vector { Idiot_Warning } : std::vector<RecordedMessage> {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ApplyUnknownLabel,

@@ -4,6 +4,8 @@
 //
 //   verify_round_trip [--from N] [--to N] [--threads N]
 
+#include "Workers.h"
+
 #include "core/BanCalc.h"
 #include "core/NumConv.h"
 
@@ -98,9 +100,7 @@ int main(int argc, char** argv)
     };
 
     const auto start = std::chrono::steady_clock::now();
-    std::vector<std::thread> threads;
-    for (unsigned i = 0; i < options.threads; ++i)
-        threads.emplace_back(worker);
+    std::vector<std::jthread> threads = tools::Start_Workers(options.threads, worker);
 
     const auto total = static_cast<std::uint64_t>(options.to - options.from + 1);
     auto last_print = start;
@@ -115,8 +115,7 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         }
     }
-    for (std::thread& t : threads)
-        t.join();
+    threads.clear();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 

@@ -9,101 +9,16 @@
 #include "shell/Identity.h"
 #include "shell/NativeDesktop.h"
 #include "shell/qt/QtText.h"
+#include "shell/qt/StartMessages.h"
 
 #include <QApplication>
 #include <QLocale>
 
 #include <cstdio>
-#include <cstdlib>
-#include <vector>
-
-namespace {
-
-// Without a display Qt aborts with a core dump; say what to do instead.
-bool Has_Display()
-{
-    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" }) {
-        const char* value = std::getenv(name);
-        if (value && *value)
-            return true;
-    }
-    return false;
-}
-
-[[noreturn]] void Fail_To_Start(const QString& reason)
-{
-    std::fprintf(stderr, "quelvane-ban-calculator: cannot open the display: %s\n",
-        reason.toLocal8Bit().constData());
-    std::_Exit(1);
-}
-
-// Qt ends a platform that will not start with qFatal, an abort and a core
-// dump. While the toolkit starts, its messages are held back: a fatal one
-// becomes a single line and exit status 1, the others are passed on once the
-// display is up.
-class Start_Messages {
-public:
-    Start_Messages()
-        : m_previous(qInstallMessageHandler(Hold))
-    {
-        s_self = this;
-    }
-    ~Start_Messages() { Release(); }
-
-    void Release()
-    {
-        if (s_self != this)
-            return;
-        s_self = nullptr;
-        qInstallMessageHandler(m_previous);
-        for (const Held& held : m_held)
-            m_previous(held.type,
-                QMessageLogContext(nullptr, 0, nullptr, held.category.constData()), held.text);
-    }
-
-    // Names what failed from what the platform said on the way.
-    [[noreturn]] void Fail(const QString& fallback) const
-    {
-        QStringList reasons;
-        for (const Held& held : m_held)
-            // These only repeat that a plugin failed; the line before says why.
-            if (!held.text.endsWith(QStringLiteral("even though it was found.")))
-                reasons << held.text;
-        Fail_To_Start(reasons.isEmpty() ? fallback : reasons.join(QStringLiteral("; ")));
-    }
-
-private:
-    struct Held {
-        QtMsgType type;
-        QByteArray category;
-        QString text;
-    };
-
-    static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (type != QtFatalMsg) {
-            s_self->m_held.push_back({ type, QByteArray(context.category), text.simplified() });
-            return;
-        }
-        // Qt's own last words ("no Qt platform plugin could be initialized")
-        // say less than the warnings before them; other fatal texts say more.
-        const QString first_line = text.section(QLatin1Char('\n'), 0, 0);
-        if (first_line.contains(QStringLiteral("no Qt platform plugin could be initialized")))
-            s_self->Fail(first_line);
-        s_self->m_held.push_back({ type, QByteArray(), first_line });
-        s_self->Fail(first_line);
-    }
-
-    static inline Start_Messages* s_self = nullptr;
-    QtMessageHandler m_previous;
-    std::vector<Held> m_held;
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
-    if (!Has_Display()) {
+    if (!qbc::qt::Has_Display()) {
         std::fputs("quelvane-ban-calculator: no display to show the window on"
                    " (run it under xvfb-run -a or set QT_QPA_PLATFORM=offscreen)\n",
             stderr);
@@ -123,7 +38,7 @@ int main(int argc, char* argv[])
     int toolkit_argc = argc > 0 ? 1 : 0;
     char* toolkit_argv[] = { argc > 0 ? argv[0] : nullptr, nullptr };
 
-    Start_Messages start;
+    qbc::qt::Start_Messages start;
     QApplication app(toolkit_argc, toolkit_argv);
     if (!QGuiApplication::primaryScreen())
         start.Fail(QStringLiteral("the platform \"%1\" has no screen")
@@ -137,7 +52,7 @@ int main(int argc, char* argv[])
                                             .arg(qbc::Version_Revision));
     // applicationDisplayName() falls back to this name; setting it as well
     // would make X11 and Windows append it to every window caption.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.BanCalculator"));
+    QGuiApplication::setDesktopFileName(qbc::qt::To_Q(qbc::App_Id));
     // Only End_Program ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -9,6 +9,8 @@
 // "Shift+", "Ctrl+" or "Alt+".
 #pragma once
 
+#include "shell/Identity.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -164,8 +166,8 @@ inline const std::vector<UserCase>& All()
         { .name = "start-up",
             .steps = {},
             .rows = idle,
-            .texts = { { "frmMain", "Quelvane Ban Calculator - Version 1.0.7" },
-                { "lstPresets", "Disable Presets" }, { "txtForward", "0" } },
+            .texts = { { "frmMain", qbc::Main_Caption() }, { "lstPresets", "Disable Presets" },
+                { "txtForward", "0" } },
             .enabled = { { "txtForward", "true" }, { "frmMain", "true" } },
             .focus = "chkMinutes",
             .about_open = false },
@@ -404,8 +406,8 @@ inline const std::vector<UserCase>& All()
         // The About window.
         { .name = "About opens over the disabled main window",
             .steps = { Key("chkMinutes", "Alt+A") },
-            .texts = { { "frmAbout", "About Quelvane Ban Calculator Version 1.0.7" },
-                { "frmAbout.lblBy", "Program by Jastel Pellowin." },
+            .texts = { { "frmAbout", qbc::About_Caption() },
+                { "frmAbout.lblBy", std::string(qbc::About_Credit) },
                 { "frmAbout.urlPellowinHome", std::string(Pellowin_Home) },
                 { "frmAbout.urlTindrel", std::string(Tindrel) } },
             .enabled = { { "frmMain", "false" } },
@@ -443,7 +445,7 @@ inline const std::vector<UserCase>& All()
         { .name = "About opened again shows the same caption",
             .steps = { Key("chkMinutes", "Alt+A"), Key("frmAbout.imgLogo", "Esc"),
                 Key("chkMinutes", "Alt+A") },
-            .texts = { { "frmAbout", "About Quelvane Ban Calculator Version 1.0.7" } },
+            .texts = { { "frmAbout", qbc::About_Caption() } },
             .focus = "frmAbout.imgLogo",
             .about_open = true },
     };

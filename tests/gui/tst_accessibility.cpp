@@ -3,6 +3,8 @@
 #include "MainWindowTest.h"
 
 #include "forms/qt/frmAbout.h"
+#include "shell/Identity.h"
+#include "shell/qt/QtText.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -41,7 +43,7 @@ QString Chain(std::initializer_list<std::pair<const char*, QAccessible::Role>> s
     return chain.join(QStringLiteral(" < "));
 }
 
-const char* const Main_Caption = "Quelvane Ban Calculator - Version 1.0.7";
+const std::string Main_Caption = qbc::Main_Caption();
 
 } // namespace
 
@@ -66,8 +68,8 @@ void tst_accessibility::mainControlsSitInTheirFramesWithTheirNames_data()
     QTest::addColumn<QString>("chain");
     auto row = [](const char* control, const char* name, R role, const char* frame) {
         const QString chain = frame
-            ? Chain({ { name, role }, { frame, R::Grouping }, { Main_Caption, R::Window } })
-            : Chain({ { name, role }, { Main_Caption, R::Window } });
+            ? Chain({ { name, role }, { frame, R::Grouping }, { Main_Caption.c_str(), R::Window } })
+            : Chain({ { name, role }, { Main_Caption.c_str(), R::Window } });
         QTest::newRow(control) << QString::fromLatin1(control) << chain;
     };
     const char* const ban = "Ban Length in Real Time";
@@ -140,8 +142,7 @@ void tst_accessibility::aboutWindowIsADialogWithPressableLinks()
     QVERIFY(about);
     QAccessibleInterface* window = Interface(about);
     QCOMPARE(window->role(), QAccessible::Dialog);
-    QCOMPARE(window->text(QAccessible::Name),
-        QStringLiteral("About Quelvane Ban Calculator Version 1.0.7"));
+    QCOMPARE(window->text(QAccessible::Name), qbc::qt::To_Q(qbc::About_Caption()));
     QCOMPARE(Interface(m_main.get())->role(), QAccessible::Window);
 
     const std::pair<const char*, const char*> links[] = {

@@ -3,6 +3,8 @@
 
 #include "forms/qt/frmAbout.h"
 #include "forms/qt/frmMain.h"
+#include "shell/Identity.h"
+#include "shell/qt/QtText.h"
 #include "tests/RecordingDesktop.h"
 
 #include <QAccessible>
@@ -106,7 +108,7 @@ void tst_frmAbout::opensOverTheDisabledMainWindow()
     QVERIFY(!about->isModal());
     QVERIFY(about->isEnabled());
 
-    QCOMPARE(about->windowTitle(), QStringLiteral("About Quelvane Ban Calculator Version 1.0.7"));
+    QCOMPARE(about->windowTitle(), qbc::qt::To_Q(qbc::About_Caption()));
     QCOMPARE(m_desktop->init_xp_calls, 2);
     QCOMPARE(about->size(), QSize(402, 145));
     QCOMPARE(about->minimumSize(), about->maximumSize());
@@ -280,7 +282,7 @@ void tst_frmAbout::opensAfreshEachTime()
 
     qbc::qt::frmAbout* second = Open_About();
     QVERIFY(second);
-    QCOMPARE(second->windowTitle(), QStringLiteral("About Quelvane Ban Calculator Version 1.0.7"));
+    QCOMPARE(second->windowTitle(), qbc::qt::To_Q(qbc::About_Caption()));
     for (const char* name : { "urlPellowinHome", "urlTindrel" })
         QCOMPARE(Colour(Find<QLabel>(*second, name)), Blue);
     QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>(*second, "imgLogo"));

@@ -4,6 +4,8 @@
 #include <QAccessible>
 
 #include "core/Presets.h"
+#include "shell/Identity.h"
+#include "shell/qt/QtText.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -105,7 +107,7 @@ void tst_frmMain::Pick_Preset(const QString& label, const QString& way)
 
 void tst_frmMain::opensOnTheFirstPresetWithEveryRowOff()
 {
-    QCOMPARE(m_main->windowTitle(), QStringLiteral("Quelvane Ban Calculator - Version 1.0.7"));
+    QCOMPARE(m_main->windowTitle(), qbc::qt::To_Q(qbc::Main_Caption()));
     QCOMPARE(m_desktop->init_xp_calls, 1);
     QCOMPARE(Rows_Shown(), QStringLiteral("[ ]0 [ ]0 [ ]0 [ ]0"));
     QCOMPARE(box("txtForward")->text(), QStringLiteral("0"));

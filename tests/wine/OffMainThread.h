@@ -6,9 +6,15 @@
 // one exit in 200 on a busy machine), after every test has passed. So the
 // suite runs on a thread of its own; when that thread ends, its watcher wakes
 // and ends too, and the process ends only once it has.
+//
+// A new thread starts with Windows' own floating-point settings, not those
+// the runtime gave the main thread, where the program computes; the suite's
+// thread takes the main thread's, so the tests compute as the program does.
 #pragma once
 
 #include <windows.h>
+
+#include <cfenv>
 
 #include <tlhelp32.h>
 
@@ -33,14 +39,17 @@ template <typename Run> int Run_Off_Main_Thread(Run run)
 {
     struct Job {
         Run& run;
+        std::fenv_t main_environment {};
         int result = 1;
         static DWORD WINAPI Main(LPVOID param)
         {
             Job& job = *static_cast<Job*>(param);
+            std::fesetenv(&job.main_environment);
             job.result = job.run();
             return 0;
         }
     } job { run };
+    std::fegetenv(&job.main_environment);
     const HANDLE thread = CreateThread(nullptr, 0, &Job::Main, &job, 0, nullptr);
     if (thread == nullptr)
         return run();

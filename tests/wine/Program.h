@@ -3,6 +3,8 @@
 // its windows, message boxes and the clipboard show.
 #pragma once
 
+#include "shell/Identity.h"
+
 #include <windows.h>
 
 #include <psapi.h>
@@ -119,7 +121,9 @@ public:
             return;
         WaitForInputIdle(m_process.hProcess, 10000);
         Wait_For(
-            [&] { return (main = Find_Window("Quelvane Ban Calculator - Version")) != nullptr; },
+            [&] {
+                return (main = Find_Window(std::string(qbc::App_Title) + " - Version")) != nullptr;
+            },
             10000);
     }
     ~Program()

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 using namespace qbc::win32;
@@ -88,10 +89,16 @@ TEST(File, VersionResource)
     UINT size = 0;
     VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &size);
     ASSERT_TRUE(fixed);
-    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
-    EXPECT_EQ(fixed->dwFileVersionLS, 0x00000007u);
-    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
-    EXPECT_EQ(fixed->dwProductVersionLS, 0x00000007u);
+    // major.minor.0.patch in numbers, "1.00.0007" style as text.
+    const DWORD high = DWORD(qbc::Version_Major) << 16 | DWORD(qbc::Version_Minor);
+    const DWORD low = DWORD(qbc::Version_Revision);
+    EXPECT_EQ(fixed->dwFileVersionMS, high);
+    EXPECT_EQ(fixed->dwFileVersionLS, low);
+    EXPECT_EQ(fixed->dwProductVersionMS, high);
+    EXPECT_EQ(fixed->dwProductVersionLS, low);
+    char version_text[32];
+    std::snprintf(version_text, sizeof version_text, "%d.%02d.%04d", qbc::Version_Major,
+        qbc::Version_Minor, qbc::Version_Revision);
     const auto string_value = [&](const std::string& key) {
         wchar_t* value = nullptr;
         UINT length = 0;
@@ -100,9 +107,9 @@ TEST(File, VersionResource)
             return std::string("(missing)");
         return Narrow(value);
     };
-    EXPECT_EQ(string_value("FileVersion"), "1.00.0007");
-    EXPECT_EQ(string_value("ProductVersion"), "1.00.0007");
-    EXPECT_EQ(string_value("ProductName"), "Quelvane Ban Calculator");
+    EXPECT_EQ(string_value("FileVersion"), version_text);
+    EXPECT_EQ(string_value("ProductVersion"), version_text);
+    EXPECT_EQ(string_value("ProductName"), qbc::App_Title);
     for (const char* key : { "FileDescription", "CompanyName", "InternalName", "OriginalFilename",
              "LegalCopyright" }) {
         EXPECT_NE(string_value(key), "(missing)") << key;
@@ -274,7 +281,7 @@ TEST_F(MainWindow, ReadsNoCommandLine)
         GetWindowRect(other.main, &frame);
         EXPECT_EQ(Rect_Text(frame), Rect_Text(plain));
         EXPECT_EQ(GetWindowLongW(other.main, GWL_EXSTYLE), plain_style) << "no mirrored layout";
-        EXPECT_EQ(Text_Of(other.main), "Quelvane Ban Calculator - Version 1.0.7");
+        EXPECT_EQ(Text_Of(other.main), qbc::Main_Caption());
         EXPECT_EQ(Text_Of(other.Item(txtForward)), "0");
         EXPECT_EQ(Text_Of(other.Item(lstPresets)), "Disable Presets");
         other.Click(cmdClose);

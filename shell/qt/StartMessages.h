@@ -1,0 +1,45 @@
+// What the Linux program says when the toolkit cannot start.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+namespace qbc::qt {
+
+// Without a display Qt aborts with a core dump; main says what to do instead.
+bool Has_Display();
+
+// Qt ends a platform that will not start with qFatal, an abort and a core
+// dump. While the toolkit starts, its messages are held back: a fatal one
+// becomes a single line and exit status 1, the others are passed on once the
+// display is up.
+class Start_Messages {
+public:
+    Start_Messages();
+    ~Start_Messages() { Release(); }
+    Start_Messages(const Start_Messages&) = delete;
+    Start_Messages& operator=(const Start_Messages&) = delete;
+
+    void Release();
+
+    // Names what failed from what the platform said on the way.
+    [[noreturn]] void Fail(const QString& fallback) const;
+
+private:
+    struct Held {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+
+    static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text);
+
+    static inline Start_Messages* s_self = nullptr;
+    QtMessageHandler m_previous;
+    std::vector<Held> m_held;
+};
+
+} // namespace qbc::qt

@@ -1,0 +1,433 @@
+// Runs the calculator core over a large generated set of entries and prints a
+// digest of everything it answered: the window's values and working variables
+// after each calculation and every message shown. Two builds that compute
+// alike print the same digest, so the Linux and the Windows build are
+// compared by running this on both.
+//
+//   core_digest [--entries N] [--threads N] [--chunks] [--dump FIRST COUNT]
+//
+// --chunks prints the digest of each chunk of entries too, to find where two
+// builds part; --dump prints the entries of a range with what they gave.
+// The entries depend only on their number, never on the build, the thread
+// count or the locale: texts are made with integer arithmetic alone.
+
+#include "Workers.h"
+
+#include "core/BanCalc.h"
+#include "core/NumConv.h"
+#include "core/Presets.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace qbc;
+
+// splitmix64: each entry's numbers come from its own index alone.
+class Random {
+public:
+    explicit Random(std::uint64_t seed)
+        : m_state(seed)
+    {
+    }
+    std::uint64_t next()
+    {
+        std::uint64_t z = (m_state += 0x9e3779b97f4a7c15u);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+        return z ^ (z >> 31);
+    }
+    // 0 to n - 1.
+    std::uint64_t below(std::uint64_t n) { return next() % n; }
+    bool one_in(std::uint64_t n) { return below(n) == 0; }
+    char digit() { return static_cast<char>('0' + below(10)); }
+
+private:
+    std::uint64_t m_state;
+};
+
+struct Fnv {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    void add(std::string_view bytes)
+    {
+        for (const char c : bytes)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+        hash = (hash ^ 0xff) * 0x100000001b3u; // ends the field
+    }
+    void add(std::int64_t n)
+    {
+        char bytes[8];
+        for (int i = 0; i < 8; ++i)
+            bytes[i] = static_cast<char>(static_cast<std::uint64_t>(n) >> (8 * i));
+        add(std::string_view(bytes, 8));
+    }
+};
+
+constexpr std::int64_t Unit_Factor[] = { 1, Minutes_Per_Hour, Minutes_Per_Day, Minutes_Per_Week };
+
+// The generators append to a text that keeps its buffer from one entry to the
+// next: under Wine, threads that allocate wait on one heap lock.
+
+void Append_Whole(std::string& out, std::int64_t n)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+}
+
+// The digits of numerator / denominator with `places` digits after the
+// separator, truncated.
+void Decimal(std::string& out, std::uint64_t numerator, std::uint64_t denominator, int places,
+    std::string_view separator)
+{
+    Append_Whole(out, static_cast<std::int64_t>(numerator / denominator));
+    if (places > 0)
+        out += separator;
+    std::uint64_t rest = numerator % denominator;
+    for (int i = 0; i < places; ++i) {
+        rest *= 10;
+        out += static_cast<char>('0' + rest / denominator);
+        rest %= denominator;
+    }
+}
+
+// Up to 17 significant digits, the separator anywhere among them or before
+// leading zeros.
+void Fraction(std::string& out, Random& random, std::string_view separator)
+{
+    const auto significant = static_cast<int>(1 + random.below(17));
+    const auto before = static_cast<int>(random.below(static_cast<std::uint64_t>(significant) + 1));
+    for (int i = 0; i < before; ++i)
+        out += i == 0 ? static_cast<char>('1' + random.below(9)) : random.digit();
+    if (before == significant && random.one_in(2))
+        return;
+    if (before == 0 && random.one_in(2))
+        out += '0';
+    out += separator;
+    if (before == 0)
+        out.append(random.below(5), '0');
+    for (int i = before; i < significant; ++i)
+        out += random.digit();
+}
+
+// An odd multiple of a half minute in the unit, written exactly: (2j+1)/d of
+// a unit is (2j+1)·f/d minutes, half-way between two whole minutes when f/d
+// is an odd number of halves. The nearest double lies just above or below.
+void Half_Way(std::string& out, Random& random, int unit, std::string_view separator)
+{
+    struct Family {
+        std::uint64_t denominator;
+        int places; // decimal places that write 1/denominator exactly
+    };
+    static constexpr Family Families[4][2] = {
+        { { 2, 1 }, { 2, 1 } }, // minutes: x.5
+        { { 8, 3 }, { 40, 3 } }, // 60/8 = 7.5, 60/40 = 1.5
+        { { 320, 6 }, { 64, 6 } }, // 1440/320 = 4.5, 1440/64 = 22.5
+        { { 320, 6 }, { 64, 6 } }, // 10080/320 = 31.5, 10080/64 = 157.5
+    };
+    const Family& family = Families[unit][random.below(2)];
+    // Odd numerators from one to far past the 32-bit bound in minutes.
+    const std::uint64_t limit = std::uint64_t { 1 } << (1 + random.below(36));
+    const std::uint64_t odd = 2 * random.below(limit) + 1;
+    std::uint64_t power_of_ten = 1;
+    for (int i = 0; i < family.places; ++i)
+        power_of_ten *= 10;
+    Decimal(out, odd * (power_of_ten / family.denominator), power_of_ten, family.places, separator);
+}
+
+// Within a few units in the last digits of the most the unit can hold before
+// the minutes leave the 32-bit range, on either side, of either sign.
+void Near_Bound(std::string& out, Random& random, int unit, std::string_view separator)
+{
+    const bool negative = random.one_in(2);
+    if (negative)
+        out += '-';
+    const std::size_t first = out.size();
+    // (2^31 - 1/2) / f and -(2^31 + 1/2) / f, as fractions over 2f.
+    const std::uint64_t numerator =
+        negative ? (std::uint64_t { 1 } << 32) + 1 : (std::uint64_t { 1 } << 32) - 1;
+    Decimal(out, numerator, 2 * static_cast<std::uint64_t>(Unit_Factor[unit]),
+        static_cast<int>(8 + random.below(12)), separator);
+    // Rewrite a tail of the digits: the entry lands just below or above.
+    const std::size_t tail = 1 + random.below(std::min<std::size_t>(14, out.size() - first - 1));
+    for (std::size_t i = out.size() - tail; i < out.size(); ++i) {
+        if (out[i] >= '0' && out[i] <= '9')
+            out[i] = random.digit();
+    }
+}
+
+// A magnitude about the largest double: just under it rounds to it, just
+// over overflows.
+void Near_Double_Max(std::string& out, Random& random)
+{
+    constexpr std::string_view Lead = "1797693134862315";
+    out += Lead;
+    for (auto n = 309 + random.below(3) - Lead.size(); n > 0; --n)
+        out += random.digit();
+}
+
+// A few characters from those that numbers are made of, in any order.
+void Jumble(std::string& out, Random& random)
+{
+    static constexpr std::string_view Alphabet = "0123456789.,+- \teE";
+    for (auto n = random.below(12); n > 0; --n)
+        out += Alphabet[random.below(Alphabet.size())];
+}
+
+void Any_Entry(std::string& out, Random& random, int unit, std::string_view separator)
+{
+    switch (random.below(7)) {
+    case 0:
+        return Fraction(out, random, separator);
+    case 1:
+        return Half_Way(out, random, unit, separator);
+    case 2:
+        return Near_Bound(out, random, unit, separator);
+    case 3:
+        return Near_Double_Max(out, random);
+    case 4:
+        return Jumble(out, random);
+    case 5: {
+        // Whole numbers of every size up to twice the 32-bit range.
+        const auto n = static_cast<std::int64_t>(random.below(std::uint64_t { 1 } << 33))
+            - (std::int64_t { 1 } << 32);
+        return Append_Whole(out, n >> random.below(32));
+    }
+    default:
+        if (random.one_in(2)) {
+            out += '-';
+            Fraction(out, random, separator);
+        }
+    }
+}
+
+struct Recorder : Messages {
+    Fnv* fnv = nullptr;
+    std::uint64_t shown = 0;
+    void Show_Message(std::string_view prompt, MessageIcon icon, std::string_view title) override
+    {
+        ++shown;
+        fnv->add(prompt);
+        fnv->add(static_cast<std::int64_t>(icon));
+        fnv->add(title);
+    }
+};
+
+struct Tally {
+    std::uint64_t entries = 0, written = 0, warned = 0, stopped = 0, reversed = 0;
+    void add(const Tally& other)
+    {
+        entries += other.entries;
+        written += other.written;
+        warned += other.warned;
+        stopped += other.stopped;
+        reversed += other.reversed;
+    }
+};
+
+void Add_State(Fnv& fnv, const BanState& state)
+{
+    for (const Unit unit : All_Units) {
+        fnv.add(state.row(unit).checked() ? 1 : 0);
+        fnv.add(state.row(unit).text);
+    }
+    fnv.add(state.txtForward);
+    for (const std::int32_t n : { state.lngMinutes, state.lngHours, state.lngDays, state.lngWeeks,
+             state.lngTotal, state.lngServerMinutes })
+        fnv.add(n);
+}
+
+// One entry: `state` made afresh from the entry's number alone, and the
+// calculations run on it.
+void Run_Entry(
+    std::uint64_t index, BanState& state, Fnv& fnv, Tally& tally, std::string* described = nullptr)
+{
+    Random random(index * 0x2545f4914f6cdd1du + 1);
+    static const NumFormat Formats[] = { { "." }, { "," } };
+    const NumFormat& format = Formats[random.below(2)];
+    const std::string_view separator = format.decimal_separator;
+    for (const Unit unit : All_Units) {
+        state.row(unit).Set_Checked(false);
+        state.row(unit).text.assign(1, '0');
+    }
+    state.txtForward.assign(1, '0');
+    Clear_Values(state);
+    const auto kind = random.below(4);
+    if (kind == 0) {
+        // One unit alone, the commonest use.
+        const auto unit = static_cast<int>(random.below(4));
+        UnitRow& row = state.row(All_Units[unit]);
+        row.Set_Checked(true);
+        row.text.clear();
+        if (random.one_in(3))
+            Any_Entry(row.text, random, unit, separator);
+        else
+            Half_Way(row.text, random, unit, separator);
+    } else if (kind == 1) {
+        // Every row, ticked or not: sums, and overflows in unticked rows.
+        for (int unit = 0; unit < 4; ++unit) {
+            UnitRow& row = state.row(All_Units[unit]);
+            row.Set_Checked(random.one_in(2));
+            row.text.clear();
+            Any_Entry(row.text, random, unit, separator);
+        }
+    } else {
+        state.txtForward.clear();
+        Any_Entry(state.txtForward, random, 0, separator);
+    }
+    if (described) {
+        *described = "sep '" + format.decimal_separator + "'";
+        for (const Unit unit : All_Units) {
+            *described += state.row(unit).checked() ? " [x]" : " [ ]";
+            *described += state.row(unit).text;
+        }
+        *described += " fwd " + state.txtForward;
+    }
+
+    Recorder messages;
+    messages.fnv = &fnv;
+    const auto forward = [&] {
+        const std::uint64_t shown = messages.shown;
+        Calculate_Forward(state, messages, format);
+        if (messages.shown != shown)
+            ++tally.warned;
+        else if (state.lngTotal > 0 && state.txtForward == Long_To_Text(state.lngTotal))
+            ++tally.written;
+        else
+            ++tally.stopped;
+        Add_State(fnv, state);
+    };
+    const auto reverse = [&] {
+        Calculate_Reverse(state, messages, format);
+        ++tally.reversed;
+        Add_State(fnv, state);
+    };
+    if (kind == 2) {
+        reverse();
+        forward();
+    } else if (kind == 3) {
+        // Mostly the table's labels; now and then one it does not have.
+        const std::string_view label = random.one_in(4)
+            ? std::string_view("1 week")
+            : PresetTable[random.below(PresetTable.size())].label;
+        Apply_Preset(state, label, messages, format);
+        Add_State(fnv, state);
+        forward();
+    } else {
+        forward();
+        reverse();
+        forward();
+    }
+    ++tally.entries;
+}
+
+struct Options {
+    std::uint64_t entries = std::uint64_t { 1 } << 24;
+    unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    bool chunks = false;
+    std::uint64_t dump_first = 0, dump_count = 0;
+};
+
+bool Parse_Options(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const auto number = [&](std::uint64_t& target) {
+            if (i + 1 >= argc)
+                return false;
+            target = std::strtoull(argv[++i], nullptr, 10);
+            return true;
+        };
+        std::uint64_t threads = 0;
+        bool read = true;
+        if (arg == "--chunks")
+            options.chunks = true;
+        else if (arg == "--entries")
+            read = number(options.entries);
+        else if (arg == "--threads")
+            read = number(threads) && threads > 0;
+        else if (arg == "--dump")
+            read = number(options.dump_first) && number(options.dump_count);
+        else
+            read = false;
+        if (!read)
+            return false;
+        if (threads > 0)
+            options.threads = static_cast<unsigned>(threads);
+    }
+    return options.entries > 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!Parse_Options(argc, argv, options)) {
+        std::fprintf(stderr,
+            "usage: %s [--entries N] [--threads N] [--chunks] [--dump FIRST COUNT]\n", argv[0]);
+        return 2;
+    }
+
+    if (options.dump_count > 0) {
+        for (std::uint64_t i = options.dump_first; i < options.dump_first + options.dump_count;
+             ++i) {
+            Fnv fnv;
+            Tally tally;
+            BanState state;
+            std::string described;
+            Run_Entry(i, state, fnv, tally, &described);
+            std::printf("%llu: %s -> fwd %s total %d digest %016llx\n",
+                static_cast<unsigned long long>(i), described.c_str(), state.txtForward.c_str(),
+                state.lngTotal, static_cast<unsigned long long>(fnv.hash));
+        }
+        return 0;
+    }
+
+    constexpr std::uint64_t Chunk = 1 << 16;
+    const std::uint64_t chunk_count = (options.entries + Chunk - 1) / Chunk;
+    std::vector<std::uint64_t> digests(chunk_count);
+    std::vector<Tally> tallies(chunk_count);
+    std::atomic<std::uint64_t> next { 0 };
+    {
+        const auto workers = tools::Start_Workers(options.threads, [&] {
+            BanState state;
+            for (std::uint64_t c; (c = next.fetch_add(1)) < chunk_count;) {
+                Fnv fnv;
+                const std::uint64_t end = std::min(options.entries, (c + 1) * Chunk);
+                for (std::uint64_t i = c * Chunk; i < end; ++i)
+                    Run_Entry(i, state, fnv, tallies[c]);
+                digests[c] = fnv.hash;
+            }
+        });
+    }
+
+    Fnv all;
+    Tally total;
+    for (std::uint64_t c = 0; c < chunk_count; ++c) {
+        all.add(static_cast<std::int64_t>(digests[c]));
+        total.add(tallies[c]);
+        if (options.chunks)
+            std::printf("chunk %llu, entries %llu to %llu: %016llx\n",
+                static_cast<unsigned long long>(c), static_cast<unsigned long long>(c * Chunk),
+                static_cast<unsigned long long>(std::min(options.entries, (c + 1) * Chunk) - 1),
+                static_cast<unsigned long long>(digests[c]));
+    }
+    std::printf("entries: %llu\nforward written: %llu\nforward warned: %llu\n"
+                "forward stopped: %llu\nreverse: %llu\ndigest: %016llx\n",
+        static_cast<unsigned long long>(total.entries),
+        static_cast<unsigned long long>(total.written),
+        static_cast<unsigned long long>(total.warned),
+        static_cast<unsigned long long>(total.stopped),
+        static_cast<unsigned long long>(total.reversed), static_cast<unsigned long long>(all.hash));
+    return 0;
+}
