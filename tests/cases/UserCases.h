@@ -194,6 +194,12 @@ inline const std::vector<UserCase>& All()
                 Click("chkHours"), Type("txtHours", "1.5"), Click("cmdForward") },
             .rows = "[x]30 [x]1.5 [ ]0 [ ]0",
             .texts = { { "txtForward", "120" } } },
+        // 0.003125 days is 4.500000000000001 minutes in doubles: 5, not 4.
+        { .name = "forward, days just over a half minute",
+            .steps = { Type("txtForward", "77"), Click("chkDays"), Type("txtDays", "0.003125"),
+                Key("txtDays", "Return") },
+            .rows = "[ ]0 [ ]0 [x]0.003125 [ ]0",
+            .texts = { { "txtForward", "5" } } },
         { .name = "forward, Alt+F with weeks and days",
             .steps = { Type("txtForward", "77"), Click("chkDays"), Type("txtDays", "2"),
                 Click("chkWeeks"), Type("txtWeeks", "1"), Key("txtWeeks", "Alt+F") },
