@@ -61,9 +61,9 @@ double Contrast_Ratio(Rgb text, Rgb background)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-Rgb Legible_Color(Rgb designed, Rgb background)
+Rgb Legible_Color(Rgb designed, Rgb background, double ratio)
 {
-    if (Contrast_Ratio(designed, background) >= Legible_Contrast)
+    if (Contrast_Ratio(designed, background) >= ratio)
         return designed;
     // Luminance rises with lightness at a fixed hue and saturation, so the
     // first legible lightness is found by halving the interval.
@@ -75,11 +75,12 @@ Rgb Legible_Color(Rgb designed, Rgb background)
     };
     double from = hsl.lightness;
     double to = lighter ? 1.0 : 0.0;
-    // The threshold above sits where white and black give the same ratio,
-    // so the end chosen always reaches it; halving keeps it reached.
+    // The threshold above sits where white and black give the same ratio
+    // (4.58:1), so for any ratio up to that the end chosen reaches it;
+    // halving keeps it reached.
     for (int step = 0; step < 24; ++step) {
         const double middle = (from + to) / 2;
-        if (Contrast_Ratio(at(middle), background) >= Legible_Contrast)
+        if (Contrast_Ratio(at(middle), background) >= ratio)
             to = middle;
         else
             from = middle;

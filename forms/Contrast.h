@@ -10,12 +10,15 @@ namespace qbc {
 
 // The ratio below which small text counts as hard to read.
 inline constexpr double Legible_Contrast = 4.5;
+// The ratio below which the edge of a control (a check box, an edit box, a
+// button) is hard to make out against the window.
+inline constexpr double Boundary_Contrast = 3.0;
 
 double Contrast_Ratio(Rgb text, Rgb background);
 
-// The designed colour where it is legible on the background; otherwise the
-// nearest colour of the same hue and saturation, lighter on a dark
-// background and darker on a light one, that is.
-Rgb Legible_Color(Rgb designed, Rgb background);
+// The designed colour where it reaches the ratio on the background;
+// otherwise the nearest colour of the same hue and saturation, lighter on a
+// dark background and darker on a light one, that does.
+Rgb Legible_Color(Rgb designed, Rgb background, double ratio = Legible_Contrast);
 
 } // namespace qbc

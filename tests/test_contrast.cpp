@@ -55,4 +55,27 @@ TEST(LegibleColor, KeepsTheDesignWhereLegibleAndKeepsItsHueWhereNot)
     }
 }
 
+TEST(LegibleColor, ReachesTheBoundaryRatioForControlEdges)
+{
+    // Fusion's outlines, a shade darker than the window, are made just dark
+    // or light enough to make out; one that already is stays.
+    struct Case {
+        const char* what;
+        Rgb outline, window, shown;
+    };
+    const Case cases[] = {
+        { "the light window's outline is darkened", { 0xab, 0xab, 0xab }, Light,
+            { 0x8a, 0x8a, 0x8a } },
+        { "the dark window's outline is lightened", { 0x1a, 0x1a, 0x1a }, { 0x24, 0x24, 0x24 },
+            { 0x6d, 0x6d, 0x6d } },
+        { "on black, grey from black", { 0, 0, 0 }, { 0, 0, 0 }, { 0x5a, 0x5a, 0x5a } },
+        { "a dark enough outline is kept", { 0x80, 0x80, 0x80 }, White, { 0x80, 0x80, 0x80 } },
+    };
+    for (const Case& c : cases) {
+        const Rgb shown = qbc::Legible_Color(c.outline, c.window, qbc::Boundary_Contrast);
+        EXPECT_EQ(shown, c.shown) << c.what;
+        EXPECT_GE(qbc::Contrast_Ratio(shown, c.window), qbc::Boundary_Contrast) << c.what;
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "shell/Identity.h"
 #include "shell/NativeDesktop.h"
 #include "shell/qt/QtText.h"
+#include "shell/qt/Screen.h"
 #include "shell/qt/StartMessages.h"
 
 #include <QApplication>
@@ -43,6 +44,8 @@ int main(int argc, char* argv[])
     if (!QGuiApplication::primaryScreen())
         start.Fail(QStringLiteral("the platform \"%1\" has no screen")
                        .arg(QGuiApplication::platformName()));
+    if (const QString unusable = qbc::qt::Unusable_Screen(); !unusable.isEmpty())
+        qbc::qt::Start_Messages::Fail_Because(unusable);
     start.Release();
 
     QApplication::setApplicationName(qbc::qt::To_Q(qbc::App_Title));

@@ -16,8 +16,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOption>
+#include <QStylePainter>
 #include <QTimer>
 #include <QValidator>
 #include <QWindow>
@@ -83,6 +87,72 @@ private:
     QLineEdit* m_box;
 };
 
+// Where a line edit puts the top of its line of text, as its paintEvent
+// works it out (the box knows it itself only once it has been painted).
+int Text_Top(const QLineEdit& box)
+{
+    QStyleOptionFrame panel;
+    panel.initFrom(&box);
+    panel.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &box);
+    panel.state |= QStyle::State_Sunken;
+    const QRect text = box.style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &panel, &box)
+                           .marginsRemoved(box.textMargins());
+    return text.y() + (text.height() - box.fontMetrics().height() + 1) / 2;
+}
+
+// A check box whose caption sits on the line of the text in the edit box
+// beside it: that box's frame puts its text lower than a caption centred
+// in the check box's own height.
+class RowCheckBox final : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+    void Align_With(const QLineEdit* box)
+    {
+        m_beside = box;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        // As the style draws a check box, with the caption and its focus
+        // mark lowered.
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        QStyleOptionButton part = option;
+        part.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+        painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, part);
+        const int drop = Caption_Drop(option);
+        part.rect =
+            style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).translated(0, drop);
+        painter.drawControl(QStyle::CE_CheckBoxLabel, part);
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = style()
+                             ->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, this)
+                             .translated(0, drop);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+
+private:
+    int Caption_Drop(const QStyleOptionButton& option) const
+    {
+        if (!m_beside)
+            return 0;
+        const QRect caption = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+        const int caption_top = mapTo(window(), caption.topLeft()).y()
+            + (caption.height() - fontMetrics().height()) / 2;
+        return m_beside->mapTo(window(), QPoint(0, Text_Top(*m_beside))).y() - caption_top;
+    }
+
+    QPointer<const QLineEdit> m_beside;
+};
+
 QWidget* Create(const ControlDesign& design, QWidget* parent)
 {
     const QString caption = To_Q(design.caption);
@@ -100,7 +170,7 @@ QWidget* Create(const ControlDesign& design, QWidget* parent)
         return label;
     }
     case ControlKind::Check_Box:
-        return new QCheckBox(caption, parent);
+        return new RowCheckBox(caption, parent);
     case ControlKind::Edit_Box: {
         auto* box = new QLineEdit(caption, parent);
         // QLineEdit's own limit cuts a paste to fit; the bound refuses it whole.
@@ -124,11 +194,8 @@ QWidget* Create(const ControlDesign& design, QWidget* parent)
         list->setEditable(false);
         return list;
     }
-    case ControlKind::Picture_Box: {
-        auto* picture = new QLabel(parent);
-        picture->setFocusPolicy(Qt::StrongFocus);
-        return picture;
-    }
+    case ControlKind::Picture_Box:
+        return new PictureBox(parent);
     }
     return nullptr;
 }
@@ -230,6 +297,26 @@ private:
     int m_polls = 0;
 };
 
+// Marks the focus from the moment the window shows, as the Windows program
+// does, not only once a key has moved it: Qt clears the window's flag for
+// that on every show.
+class FocusMarks final : public QObject {
+public:
+    explicit FocusMarks(QWidget& window)
+        : QObject(&window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* window, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget*>(window)->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
+    }
+};
+
 } // namespace
 
 void BuiltControls::add(std::string_view name, QWidget* control)
@@ -257,6 +344,43 @@ const ControlDesign* Frame_Under(const WindowDesign& window, const ControlDesign
 }
 
 } // namespace
+
+PictureBox::PictureBox(QWidget* parent)
+    : QLabel(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::Set_Picture(const QIcon& picture)
+{
+    m_picture = picture;
+    Show_Picture();
+}
+
+void PictureBox::Show_Picture()
+{
+    if (!m_picture.isNull())
+        setPixmap(m_picture.pixmap(size(), devicePixelRatioF()));
+}
+
+bool PictureBox::event(QEvent* event)
+{
+    // Moved to a screen of another scale factor, or shown on one.
+    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
+        Show_Picture();
+    return QLabel::event(event);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Two pixels wide in the colour the style marks a focused box with.
+    QPainter painter(this);
+    painter.setPen(QPen(WindowStyle::Marked_Outline(palette()), 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
 
 QString Spoken(const QString& caption)
 {
@@ -290,8 +414,9 @@ BuiltControls Build_Window(QWidget& window, const WindowDesign& design)
     window.setWindowFlags(flags);
     window.setFont(Window_Font());
     window.setFixedSize(From_Twips(design.client_width), From_Twips(design.client_height));
-    auto* frame_style = new WindowStyle;
-    frame_style->setParent(&window);
+    new FocusMarks(window);
+    auto* style = new WindowStyle;
+    style->setParent(&window);
 
     BuiltControls built;
     for (const ControlDesign& design_of : design.controls) {
@@ -308,8 +433,8 @@ BuiltControls Build_Window(QWidget& window, const WindowDesign& design)
         control->setObjectName(To_Q(design_of.name));
         control->setGeometry(place);
         control->setEnabled(design_of.enabled);
-        if (design_of.kind == ControlKind::Frame)
-            control->setStyle(frame_style);
+        // A child does not take its parent's style.
+        control->setStyle(style);
         if (design_of.font != FontChoice::Window_Default)
             control->setFont(Font_Of(design_of.font));
         if (design_of.fore_color)
@@ -327,6 +452,17 @@ BuiltControls Build_Window(QWidget& window, const WindowDesign& design)
         // Qt names buttons, check boxes, frames and labels after their
         // captions itself.
         built.add(design_of.name, control);
+    }
+
+    // A check box and the edit box that begins level with it are a row.
+    for (const ControlDesign& check : design.controls) {
+        if (check.kind != ControlKind::Check_Box)
+            continue;
+        for (const ControlDesign& box : design.controls)
+            if (box.kind == ControlKind::Edit_Box
+                && design.Client_Place(box).top == design.Client_Place(check).top)
+                static_cast<RowCheckBox*>(built.get(check.name))
+                    ->Align_With(built.get<QLineEdit>(box.name));
     }
 
     QWidget* previous = nullptr;

@@ -4,6 +4,8 @@
 #include "forms/Design.h"
 
 #include <QHash>
+#include <QIcon>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -21,6 +23,24 @@ public:
 
 private:
     QHash<QString, QWidget*> m_controls;
+};
+
+// A borderless picture that takes the focus and shows it with a ring on its
+// edge. It draws the picture for the screen's scale factor, not stretched.
+class PictureBox final : public QLabel {
+public:
+    explicit PictureBox(QWidget* parent);
+
+    void Set_Picture(const QIcon& picture);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Show_Picture();
+
+    QIcon m_picture;
 };
 
 // What a screen reader says for a caption: no access-key marker.

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace qbc::qt {
 
@@ -72,27 +74,32 @@ QPixmap Read_Png(const QString& path)
     return QPixmap::fromImageReader(&reader);
 }
 
-// The application icon offers the sizes a window shows, so that the window
-// system is sent those alone, and decodes a picture only when it is first
-// drawn; the larger pictures are read only when a size asks for them. The
-// icon is the same in every mode.
-class AppIconEngine final : public QIconEngine {
+// An icon offers the sizes a window shows, so that the window system is sent
+// those alone, and decodes a picture only when it is first drawn; the larger
+// pictures are read only when a size asks for them. The icon is the same in
+// every mode.
+class PngIconEngine final : public QIconEngine {
 public:
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    // The pictures at PATH with %1 for their side, from small to large, and
+    // the sides offered.
+    PngIconEngine(QString path, std::vector<int> drawn, QList<QSize> offered = Window_Icon_Sizes)
+        : m_path(std::move(path))
+        , m_drawn(std::move(drawn))
+        , m_offered(std::move(offered))
     {
-        return { QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48) };
     }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return m_offered; }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        static constexpr int drawn[] = { 16, 24, 32, 48, 64, 128, 256 };
         const int wanted = std::max(size.width(), size.height());
-        const auto* picked = std::find_if(
-            std::begin(drawn), std::end(drawn), [wanted](int side) { return side >= wanted; });
-        const int side = picked == std::end(drawn) ? drawn[std::size(drawn) - 1] : *picked;
+        const auto picked = std::find_if(
+            m_drawn.begin(), m_drawn.end(), [wanted](int side) { return side >= wanted; });
+        const int side = picked == m_drawn.end() ? m_drawn.back() : *picked;
         QPixmap& pixmap = m_decoded[side];
         if (pixmap.isNull())
-            pixmap = Read_Png(QStringLiteral(":/icons/app-%1.png").arg(side));
+            pixmap = Read_Png(m_path.arg(side));
         if (pixmap.size() == size)
             return pixmap;
         return pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -103,9 +110,15 @@ public:
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
 
-    QIconEngine* clone() const override { return new AppIconEngine(*this); }
+    QIconEngine* clone() const override { return new PngIconEngine(*this); }
 
 private:
+    static inline const QList<QSize> Window_Icon_Sizes = { QSize(16, 16), QSize(24, 24),
+        QSize(32, 32), QSize(48, 48) };
+
+    QString m_path;
+    std::vector<int> m_drawn;
+    QList<QSize> m_offered;
     std::map<int, QPixmap> m_decoded;
 };
 
@@ -113,14 +126,16 @@ private:
 
 QIcon App_Icon()
 {
-    return QIcon(new AppIconEngine);
+    return QIcon(
+        new PngIconEngine(QStringLiteral(":/icons/app-%1.png"), { 16, 24, 32, 48, 64, 128, 256 }));
 }
 
 const QIcon& About_Icon()
 {
     static QIcon* icon = nullptr;
     if (!icon) {
-        icon = new QIcon(QStringLiteral(":/icons/about-32.png"));
+        icon = new QIcon(
+            new PngIconEngine(QStringLiteral(":/icons/about-%1.png"), { 16, 24, 32, 48 }));
         // Pixmaps must go before the application does.
         qAddPostRoutine([] {
             delete icon;
@@ -128,6 +143,12 @@ const QIcon& About_Icon()
         });
     }
     return *icon;
+}
+
+QIcon Logo_Picture()
+{
+    return QIcon(new PngIconEngine(
+        QStringLiteral(":/logo/logo-%1.png"), { 128, 192, 256 }, { QSize(128, 128) }));
 }
 
 KeyStroke Key_Stroke(const QKeyEvent& event)

@@ -1,10 +1,14 @@
 #include "WindowStyle.h"
 
+#include "forms/Contrast.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <qdrawutil.h>
+
+#include <optional>
 
 namespace qbc::qt {
 
@@ -30,11 +34,72 @@ int Line_Top(const QStyleOptionGroupBox& frame)
     return frame.text.isEmpty() ? 0 : frame.fontMetrics.height() / 2;
 }
 
+Rgb To_Rgb(const QColor& colour)
+{
+    const QColor rgb = colour.toRgb();
+    return { std::uint8_t(rgb.red()), std::uint8_t(rgb.green()), std::uint8_t(rgb.blue()) };
+}
+
+// The line around a control's face, where the desktop's style draws it.
+struct Outline {
+    QRectF rect;
+    qreal radius;
+    bool marked; // shows the focus or the default button
+};
+
+// Fusion's outlines: a check box's square, an edit box's and a button's
+// rounded rectangle (also a list's, drawn as a button), on half pixels.
+std::optional<Outline> Outline_Of(QStyle::PrimitiveElement element, const QStyleOption& option)
+{
+    const bool keyboard_focus = (option.state & QStyle::State_HasFocus)
+        && (option.state & QStyle::State_KeyboardFocusChange);
+    const QRectF rect = option.rect;
+    switch (element) {
+    case QStyle::PE_IndicatorCheckBox:
+        return Outline { rect.adjusted(0.5, 0.5, -0.5, -0.5), 0, keyboard_focus };
+    case QStyle::PE_FrameLineEdit:
+        return Outline { rect.adjusted(0.5, 0.5, -0.5, -0.5), 2,
+            bool(option.state & QStyle::State_HasFocus) };
+    case QStyle::PE_PanelButtonCommand: {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+        const auto features = button ? button->features : QStyleOptionButton::None;
+        if (features & QStyleOptionButton::Flat)
+            return std::nullopt;
+        const bool is_default = (features & QStyleOptionButton::DefaultButton)
+            && (option.state & QStyle::State_Enabled);
+        return Outline { rect.adjusted(0.5, 0.5, -0.5, -0.5), 2, keyboard_focus || is_default };
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// Fusion derives the outline from the window colour (the mark from the
+// highlight), which leaves it at 1.1:1 to 2:1 against the window; drawn
+// again in the nearest shade that reaches the boundary contrast, it shows.
+QColor Outline_Colour(const QPalette& palette, bool marked)
+{
+    const QColor window = palette.color(QPalette::Window);
+    QColor outline = window.darker(140);
+    if (marked) {
+        outline = palette.color(QPalette::Highlight).darker(125);
+        if (outline.value() > 160)
+            outline.setHsl(outline.hue(), outline.saturation(), 160);
+    }
+    const Rgb shown = Legible_Color(To_Rgb(outline), To_Rgb(window), Boundary_Contrast);
+    return QColor(shown.red, shown.green, shown.blue);
+}
+
 } // namespace
 
 WindowStyle::WindowStyle()
     : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
 {
+}
+
+QColor WindowStyle::Marked_Outline(const QPalette& palette)
+{
+    return Outline_Colour(palette, true);
 }
 
 QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
@@ -62,6 +127,23 @@ QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComp
     default:
         return QProxyStyle::subControlRect(control, option, sub, widget);
     }
+}
+
+void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+    QPainter* painter, const QWidget* widget) const
+{
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    const std::optional<Outline> outline = Outline_Of(element, *option);
+    if (!outline)
+        return;
+    painter->save();
+    // Not blended into its neighbours at fractional scales: a line of 1.5
+    // device pixels, smoothed, has no pixel of its full colour.
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(Outline_Colour(option->palette, outline->marked));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(outline->rect, outline->radius, outline->radius);
+    painter->restore();
 }
 
 void WindowStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,

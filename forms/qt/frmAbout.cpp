@@ -41,9 +41,9 @@ frmAbout::frmAbout(frmMainLogic& main, Desktop& desktop, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(About_Icon());
 
-    auto* imgLogo = m_controls.get<QLabel>("imgLogo");
+    auto* imgLogo = m_controls.get<PictureBox>("imgLogo");
     imgLogo->setAccessibleName(To_Q(App_Title) + QStringLiteral(" logo"));
-    imgLogo->setPixmap(QPixmap(QStringLiteral(":/logo/logo-128.png")));
+    imgLogo->Set_Picture(Logo_Picture());
     for (const Link link : All_Links) {
         link_label(link)->installEventFilter(this);
         // A screen reader's press is a click with the left button.

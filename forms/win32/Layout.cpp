@@ -87,9 +87,20 @@ LRESULT CALLBACK Picture_Proc(HWND window, UINT message, WPARAM wparam, LPARAM l
             SelectObject(source, previous);
             DeleteDC(source);
         }
+        // The focus mark, as the desktop's controls draw theirs.
+        if (GetFocus() == window) {
+            RECT mark;
+            GetClientRect(window, &mark);
+            InflateRect(&mark, -1, -1);
+            DrawFocusRect(target, &mark);
+        }
         EndPaint(window, &paint);
         return 0;
     }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(window, nullptr, FALSE);
+        return 0;
     case WM_LBUTTONDOWN:
         SetFocus(window);
         return 0;

@@ -1,6 +1,7 @@
 // The desktop services of the Linux program, over Qt.
 #include "shell/Desktop.h"
 
+#include "MessageStyle.h"
 #include "QtText.h"
 
 #include <QApplication>
@@ -23,10 +24,12 @@ void Show_Message(std::string_view prompt, MessageIcon icon, std::string_view ti
     // Over the window that asked, in that window's font, so the box looks
     // like part of the program rather than of the desktop.
     QWidget* owner = QApplication::activeWindow();
+    qt::MessageStyle style;
     QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Warning,
         To_Q(title), text, QMessageBox::Ok, owner);
     if (owner)
         box.setFont(owner->font());
+    box.setStyle(&style);
     // Some desktops put an icon on standard buttons; no other button has one.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setTextFormat(Qt::PlainText);

@@ -55,6 +55,11 @@ void Start_Messages::Fail(const QString& fallback) const
     Fail_To_Start(reasons.isEmpty() ? fallback : reasons.join(QStringLiteral("; ")));
 }
 
+void Start_Messages::Fail_Because(const QString& reason)
+{
+    Fail_To_Start(reason);
+}
+
 void Start_Messages::Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {

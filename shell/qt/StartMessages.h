@@ -27,6 +27,8 @@ public:
 
     // Names what failed from what the platform said on the way.
     [[noreturn]] void Fail(const QString& fallback) const;
+    // The same line for a failure the program finds itself.
+    [[noreturn]] static void Fail_Because(const QString& reason);
 
 private:
     struct Held {

@@ -37,6 +37,8 @@ check "Version" expect_field Version "$cmake_version"
 check "Architecture" expect_field Architecture "$arch"
 check "Section" expect_field Section utils
 check "Recommends" expect_field Recommends xdg-utils
+# Through which a GTK desktop's theme, a dark one too, reaches the window.
+check "Suggests" expect_field Suggests qt6-gtk-platformtheme
 check "Maintainer is 'Name <address>'" has '^[^<]+ <[^@>]+@[^>]+>$' "$(field Maintainer)"
 
 # The libraries the program links, as dpkg-shlibdeps names them, and the

@@ -1,25 +1,29 @@
 #!/usr/bin/env bash
 # Starts the program under odd conditions and checks that it ends or carries
-# on cleanly: a start without a usable display ends with one line and status
-# 1 (never an abort), the others run, read the locale's decimal separator,
+# on cleanly: a start without a usable display, or on a screen with too few
+# colours to draw on, ends with one line and status 1 (never an abort or a
+# crash), the others run, read the locale's decimal separator,
 # ignore Qt's command-line options and end on SIGTERM without hanging.
 # Usage: start.sh PROGRAM CASE
 set -euo pipefail
 program=$1 name=$2
 
+# The display is none, or an Xvfb of its own: xvfb at 24 bits, xvfb-N at N.
 # case              | display | environment           | typed into Hours | outcome
 cases=(
-    "no-display        | none | -                     | -   | fails: no display to show the window on"
-    "x-refused         | none | DISPLAY=:9999         | -   | fails: cannot open the display: could not connect to display :9999"
-    "x-garbage         | none | DISPLAY=garbage       | -   | fails: cannot open the display: could not connect to display garbage"
-    "wayland-bogus     | none | WAYLAND_DISPLAY=bogus | -   | fails: cannot open the display: Failed to create wl_display"
-    "platform-bogus    | none | QT_QPA_PLATFORM=bogus | -   | fails: cannot open the display: Could not find the Qt platform plugin \"bogus\""
-    "home-unwritable   | xvfb | HOME=/proc            | -   | runs, Esc ends it"
-    "locale-missing    | xvfb | LANG=xx_XX.UTF-8      | 0.5 | computes: the C locale's point"
-    "locale-arabic     | xvfb | LANG=ar_EG.UTF-8      | 0٫5 | computes: U+066B is the separator"
-    "locale-arabic-dot | xvfb | LANG=ar_EG.UTF-8      | 0.5 | warns: the point is not a separator there"
-    "sigterm-in-box    | xvfb | -                     | -   | ends on SIGTERM with a message box open"
-    "qt-options        | xvfb | -                     | -   | ignores -reverse: the same picture as without it"
+    "no-display        | none    | -                     | -   | fails: no display to show the window on"
+    "x-refused         | none    | DISPLAY=:9999         | -   | fails: cannot open the display: could not connect to display :9999"
+    "x-garbage         | none    | DISPLAY=garbage       | -   | fails: cannot open the display: could not connect to display garbage"
+    "wayland-bogus     | none    | WAYLAND_DISPLAY=bogus | -   | fails: cannot open the display: Failed to create wl_display"
+    "platform-bogus    | none    | QT_QPA_PLATFORM=bogus | -   | fails: cannot open the display: Could not find the Qt platform plugin \"bogus\""
+    "screen-8-bit      | xvfb-8  | -                     | -   | fails: cannot open the display: its screen has 8-bit colour"
+    "screen-15-bit     | xvfb-15 | -                     | 0.5 | computes: 15 bits draw and take keys"
+    "home-unwritable   | xvfb    | HOME=/proc            | -   | runs, Esc ends it"
+    "locale-missing    | xvfb    | LANG=xx_XX.UTF-8      | 0.5 | computes: the C locale's point"
+    "locale-arabic     | xvfb    | LANG=ar_EG.UTF-8      | 0٫5 | computes: U+066B is the separator"
+    "locale-arabic-dot | xvfb    | LANG=ar_EG.UTF-8      | 0.5 | warns: the point is not a separator there"
+    "sigterm-in-box    | xvfb    | -                     | -   | ends on SIGTERM with a message box open"
+    "qt-options        | xvfb    | -                     | -   | ignores -reverse: the same picture as without it"
 )
 
 row=
@@ -36,12 +40,14 @@ ulimit -c 0
 [[ -n ${QBC_START_ON_XVFB:-} ]] || echo "case $name: $environment -> $outcome"
 
 # The display cases run on their own X server, without a window manager.
-if [[ $display == xvfb && -z ${QBC_START_ON_XVFB:-} ]]; then
+if [[ $display == xvfb* && -z ${QBC_START_ON_XVFB:-} ]]; then
     export QBC_START_ON_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    depth=24
+    [[ $display == xvfb-* ]] && depth=${display#xvfb-}
+    exec xvfb-run -a -s "-screen 0 1024x768x$depth" "$0" "$@"
 fi
 # The program sees only the case's display and locale.
-[[ $display == xvfb ]] || unset DISPLAY
+[[ $display == xvfb* ]] || unset DISPLAY
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM LC_ALL LC_NUMERIC LANGUAGE
 export LANG=C.UTF-8 XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -49,7 +55,7 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 env=()
 [[ $environment == - ]] || env=("$environment")
 
-if [[ $display == none ]]; then
+if [[ $outcome == fails:* ]]; then
     expected=${outcome#fails: }
     set +e
     err=$(env "${env[@]}" timeout 20 "$program" 2>&1 >/dev/null)
