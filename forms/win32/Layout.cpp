@@ -1,19 +1,14 @@
 #include "Layout.h"
 
 #include "forms/Centring.h"
+#include "forms/win32/Dpi.h"
 #include "shell/win32/Text.h"
 
 #include <commctrl.h>
 
-namespace qbc::win32 {
+#include <utility>
 
-Scale Scale::Of_System()
-{
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return Scale(dpi > 0 ? dpi : 96);
-}
+namespace qbc::win32 {
 
 namespace {
 
@@ -181,20 +176,32 @@ FontFace Face_Of(FontChoice font)
     return FontFace::Dialog;
 }
 
+// The control's place in the window's client area, in pixels.
+RECT Pixel_Place(const WindowDesign& window, const ControlDesign& design, const Scale& scale)
+{
+    TwipsRect place = window.Client_Place(design);
+    if (design.kind == ControlKind::Drop_Down_List)
+        place.height = Dropped_List_Twips;
+    const int left = scale(place.left), top = scale(place.top);
+    return { left, top, left + scale(place.width), top + scale(place.height) };
+}
+
+HFONT Font_Of(const ControlDesign& design, const Fonts& fonts)
+{
+    return fonts.get(Face_Of(design.font));
+}
+
 void Create_Control(HWND parent, const WindowDesign& window, const ControlDesign& design, int id,
     const Scale& scale, const Fonts& fonts)
 {
     const WindowClass kind = Class_Of(design);
-    TwipsRect place = window.Client_Place(design);
-    if (design.kind == ControlKind::Drop_Down_List)
-        place.height = Dropped_List_Twips;
+    const RECT place = Pixel_Place(window, design, scale);
     const DWORD style = WS_CHILD | WS_VISIBLE | kind.style | (design.enabled ? 0 : WS_DISABLED);
     HWND control = CreateWindowExW(kind.ex_style, kind.name, Widen(design.caption).c_str(), style,
-        scale(place.left), scale(place.top), scale(place.width), scale(place.height), parent,
+        place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SendMessageW(
-        control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.get(Face_Of(design.font))), FALSE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font_Of(design, fonts)), FALSE);
     // An edit box has the text cursor of its own.
     if (design.pointer != MousePointer::Default && design.kind != ControlKind::Edit_Box) {
         const LPCWSTR cursor = design.pointer == MousePointer::Cross ? IDC_CROSS : IDC_IBEAM;
@@ -203,20 +210,20 @@ void Create_Control(HWND parent, const WindowDesign& window, const ControlDesign
     }
 }
 
-} // namespace
-
-void Create_Controls(HWND window, const WindowDesign& design, std::span<const NamedId> ids,
+// Every control to its place and font at a new DPI; the stacking stays.
+void Lay_Out_Controls(HWND window, const WindowDesign& design, std::span<const NamedId> ids,
     const Scale& scale, const Fonts& fonts)
 {
-    Register_Picture_Class();
-    for (const bool frames : { false, true }) {
-        for (const std::string_view name : design.tab_order) {
-            const ControlDesign* control = design.find(name);
-            if (control && (control->kind == ControlKind::Frame) == frames)
-                Create_Control(window, design, *control, Id_Of(ids, name), scale, fonts);
-        }
+    for (const ControlDesign& control : design.controls) {
+        HWND item = GetDlgItem(window, Id_Of(ids, control.name));
+        const RECT place = Pixel_Place(design, control, scale);
+        SetWindowPos(item, nullptr, place.left, place.top, place.right - place.left,
+            place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(Font_Of(control, fonts)), FALSE);
     }
 }
+
+} // namespace
 
 const ControlDesign* Design_Of(const WindowDesign& design, std::span<const NamedId> ids, int id)
 {
@@ -248,13 +255,49 @@ HWND Create_Empty_Dialog(DWORD style, HWND owner, DLGPROC procedure, void* self)
         reinterpret_cast<LPARAM>(self));
 }
 
-void Size_And_Centre(HWND window, const WindowDesign& design, const Scale& scale)
+WindowLayout::WindowLayout(
+    const WindowDesign& design, std::span<const NamedId> ids, int icon_resource)
+    : m_design(design)
+    , m_ids(ids)
+    , m_icon_resource(icon_resource)
 {
-    const int client_width = scale(design.client_width);
-    const int client_height = scale(design.client_height);
-    RECT frame { 0, 0, client_width, client_height };
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
-        static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
+}
+
+WindowLayout::~WindowLayout()
+{
+    for (HICON icon : m_icons)
+        if (icon)
+            DestroyIcon(icon);
+}
+
+void WindowLayout::Create_Controls(HWND window)
+{
+    // Windows 10's dialog manager would scale the controls a second time.
+    Leave_Dpi_Changes_To(window);
+    m_scale = Scale(Window_Dpi(window));
+    m_fonts = std::make_unique<Fonts>(m_scale);
+    Set_Icons(window);
+    Register_Picture_Class();
+    for (const bool frames : { false, true }) {
+        for (const std::string_view name : m_design.tab_order) {
+            const ControlDesign* control = m_design.find(name);
+            if (control && (control->kind == ControlKind::Frame) == frames)
+                Create_Control(window, m_design, *control, Id_Of(m_ids, name), m_scale, *m_fonts);
+        }
+    }
+}
+
+RECT WindowLayout::Frame(HWND window, const Scale& scale) const
+{
+    return Frame_Around(
+        window, { 0, 0, scale(m_design.client_width), scale(m_design.client_height) }, scale.dpi());
+}
+
+void WindowLayout::Size_And_Centre(HWND window) const
+{
+    const int client_width = m_scale(m_design.client_width);
+    const int client_height = m_scale(m_design.client_height);
+    const RECT frame = Frame(window, m_scale);
     const FrameMargins margins { -frame.left, -frame.top, frame.right - client_width,
         frame.bottom - client_height };
 
@@ -268,17 +311,85 @@ void Size_And_Centre(HWND window, const WindowDesign& design, const Scale& scale
         frame.right - frame.left, frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Set_Window_Icon(HWND window, int resource_id, const Scale& scale)
+void WindowLayout::Fit_Client_Area(HWND window) const
 {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    const auto load = [&](int pixels) {
-        return reinterpret_cast<LPARAM>(LoadImageW(instance, MAKEINTRESOURCEW(resource_id),
-            IMAGE_ICON, scale(pixels * 15), scale(pixels * 15), LR_SHARED));
-    };
-    if (const LPARAM big = load(32))
-        SendMessageW(window, WM_SETICON, ICON_BIG, big);
-    if (const LPARAM small = load(16))
-        SendMessageW(window, WM_SETICON, ICON_SMALL, small);
+    RECT client, outer;
+    GetClientRect(window, &client);
+    GetWindowRect(window, &outer);
+    const int wider = m_scale(m_design.client_width) - client.right;
+    const int taller = m_scale(m_design.client_height) - client.bottom;
+    if (wider != 0 || taller != 0)
+        SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + wider,
+            outer.bottom - outer.top + taller, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+INT_PTR WindowLayout::Dpi_Message(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (message == WM_SIZE) {
+        if (wparam == SIZE_RESTORED)
+            Fit_Client_Area(window);
+        return FALSE;
+    }
+    if (message == WM_GETDPISCALEDSIZE) {
+        // Asked before a change, so that the rectangle Windows then suggests
+        // holds the design's client area.
+        const RECT frame = Frame(window, Scale(static_cast<int>(wparam)));
+        auto* size = reinterpret_cast<SIZE*>(lparam);
+        size->cx = frame.right - frame.left;
+        size->cy = frame.bottom - frame.top;
+        SetWindowLongPtrW(window, DWLP_MSGRESULT, TRUE);
+        return TRUE;
+    }
+    if (message != WM_DPICHANGED)
+        return FALSE;
+    m_scale = Scale(HIWORD(wparam));
+    // The old fonts go once no control uses them.
+    auto fonts = std::make_unique<Fonts>(m_scale);
+    Lay_Out_Controls(window, m_design, m_ids, m_scale, *fonts);
+    m_fonts = std::move(fonts);
+    Set_Icons(window);
+    if (IsIconic(window)) {
+        // The suggestion is the minimised window's: the window takes its new
+        // size when restored, and its client area is made right then.
+        WINDOWPLACEMENT placement {};
+        placement.length = sizeof placement;
+        GetWindowPlacement(window, &placement);
+        const RECT frame = Frame(window, m_scale);
+        RECT& normal = placement.rcNormalPosition;
+        normal.right = normal.left + frame.right - frame.left;
+        normal.bottom = normal.top + frame.bottom - frame.top;
+        SetWindowPlacement(window, &placement);
+    } else {
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
+        SetWindowPos(window, nullptr, suggested.left, suggested.top,
+            suggested.right - suggested.left, suggested.bottom - suggested.top,
+            SWP_NOZORDER | SWP_NOACTIVATE);
+        Fit_Client_Area(window);
+    }
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    SetWindowLongPtrW(window, DWLP_MSGRESULT, 0);
+    return TRUE;
+}
+
+void WindowLayout::Set_Icons(HWND window)
+{
+    // Loaded afresh at each DPI: a shared icon keeps the size it was first
+    // loaded at.
+    constexpr struct {
+        WPARAM kind;
+        int pixels_at_96;
+    } icons[] = { { ICON_BIG, 32 }, { ICON_SMALL, 16 } };
+    for (int i = 0; i < 2; ++i) {
+        const int pixels = m_scale(icons[i].pixels_at_96 * 15);
+        auto icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
+            MAKEINTRESOURCEW(m_icon_resource), IMAGE_ICON, pixels, pixels, 0));
+        if (!icon)
+            continue;
+        SendMessageW(window, WM_SETICON, icons[i].kind, reinterpret_cast<LPARAM>(icon));
+        if (m_icons[i])
+            DestroyIcon(m_icons[i]);
+        m_icons[i] = icon;
+    }
 }
 
 } // namespace qbc::win32

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -18,7 +19,6 @@ public:
         : m_dpi(dpi)
     {
     }
-    static Scale Of_System();
     int operator()(int twips) const { return MulDiv(twips, m_dpi, 1440); }
     int dpi() const { return m_dpi; }
 
@@ -41,14 +41,6 @@ private:
     HFONT m_fonts[4];
 };
 
-// Creates every control of the design with the identifier the list gives
-// its name. Each goes below the ones before it, so creation order is both the
-// tab order and the stacking order: the design's tab order with the frames
-// moved to the end, so that whatever lies over a frame is drawn above it. A
-// label inside a frame is placed by the frame's position.
-void Create_Controls(HWND window, const WindowDesign& design, std::span<const NamedId> ids,
-    const Scale& scale, const Fonts& fonts);
-
 // The design of the control with this identifier, or null.
 const ControlDesign* Design_Of(const WindowDesign& design, std::span<const NamedId> ids, int id);
 
@@ -58,14 +50,52 @@ DWORD Window_Style(const WindowDesign& design);
 // A dialog box without controls, for a window that creates its own.
 HWND Create_Empty_Dialog(DWORD style, HWND owner, DLGPROC procedure, void* self);
 
-// Sizes the window so its client area is the design's, and centres it,
-// frame included, on the work area of its monitor.
-void Size_And_Centre(HWND window, const WindowDesign& design, const Scale& scale);
-
 // A picture box's bitmap, drawn to fill it.
 void Set_Picture(HWND picture, HBITMAP bitmap);
 
-// Icon resource at its 32 and 16 pixel sizes, for the caption and taskbar.
-void Set_Window_Icon(HWND window, int resource_id, const Scale& scale);
+// A window built from its design at the DPI of its monitor, and built again
+// at each new DPI Windows reports: moved to a monitor of another scale, or
+// the scale changed while it runs. Fonts, icons, every control's place and
+// the client area follow the DPI.
+class WindowLayout {
+public:
+    WindowLayout(const WindowDesign& design, std::span<const NamedId> ids, int icon_resource);
+    ~WindowLayout();
+    WindowLayout(const WindowLayout&) = delete;
+    WindowLayout& operator=(const WindowLayout&) = delete;
+
+    // Creates every control of the design with the identifier the list gives
+    // its name, and the window's icons. Each control goes below the ones
+    // before it, so creation order is both the tab order and the stacking
+    // order: the design's tab order with the frames moved to the end, so that
+    // whatever lies over a frame is drawn above it. A label inside a frame is
+    // placed by the frame's position.
+    void Create_Controls(HWND window);
+
+    // Sizes the window so its client area is the design's, and centres it,
+    // frame included, on the work area of its monitor.
+    void Size_And_Centre(HWND window) const;
+
+    // Answers WM_GETDPISCALEDSIZE and WM_DPICHANGED as a dialog procedure
+    // does: the window takes the rectangle Windows suggests. At WM_SIZE it
+    // keeps the design's client area, also where the frame Windows draws is
+    // not the one it assumed.
+    INT_PTR Dpi_Message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+private:
+    void Set_Icons(HWND window);
+    // The window's size for the design's client area at that scale.
+    RECT Frame(HWND window, const Scale& scale) const;
+    // Corrects the size where the frame Windows draws is not the one it
+    // assumed in its suggestion (per-monitor awareness before Windows 10).
+    void Fit_Client_Area(HWND window) const;
+
+    const WindowDesign& m_design;
+    std::span<const NamedId> m_ids;
+    int m_icon_resource;
+    Scale m_scale { 96 };
+    std::unique_ptr<Fonts> m_fonts;
+    HICON m_icons[2] = {}; // big, small
+};
 
 } // namespace qbc::win32

@@ -3,6 +3,7 @@
 #include "ControlIds.h"
 #include "forms/Contrast.h"
 #include "forms/frmAboutDesign.h"
+#include "forms/win32/Dpi.h"
 #include "shell/Identity.h"
 #include "shell/win32/ResourceIds.h"
 #include "shell/win32/Text.h"
@@ -67,8 +68,7 @@ MouseButton Button_Of(UINT message)
 frmAbout::frmAbout(HWND owner, frmMainLogic& main, Desktop& desktop)
     : m_owner(owner)
     , m_logic(*this, main, desktop)
-    , m_scale(Scale::Of_System())
-    , m_fonts(m_scale)
+    , m_layout(frmAboutDesign, About_Ids, IDI_ABOUT_ICON)
     , m_link_colors { Link_Color, Link_Color }
 {
 }
@@ -95,14 +95,13 @@ void frmAbout::Load()
         IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     m_hwnd = Create_Empty_Dialog(Window_Style(frmAboutDesign), m_owner, Dialog_Proc, this);
     Set_Window_Text(m_hwnd, frmAboutDesign.caption);
-    Set_Window_Icon(m_hwnd, IDI_ABOUT_ICON, m_scale);
-    Size_And_Centre(m_hwnd, frmAboutDesign, m_scale);
+    m_layout.Size_And_Centre(m_hwnd);
     m_logic.Load();
 }
 
 void frmAbout::Create_Controls()
 {
-    win32::Create_Controls(m_hwnd, frmAboutDesign, About_Ids, m_scale, m_fonts);
+    m_layout.Create_Controls(m_hwnd);
     Set_Picture(GetDlgItem(m_hwnd, imgLogo), m_logo);
     for (const Link link : All_Links)
         SetWindowSubclass(GetDlgItem(m_hwnd, Link_Id(link)), Link_Proc,
@@ -135,6 +134,10 @@ INT_PTR CALLBACK frmAbout::Dialog_Proc(HWND window, UINT message, WPARAM wparam,
     case WM_CLOSE:
         self->Unload();
         return TRUE;
+    case WM_GETDPISCALEDSIZE:
+    case WM_DPICHANGED:
+    case WM_SIZE:
+        return self->m_layout.Dpi_Message(window, message, wparam, lparam);
     case WM_CTLCOLORSTATIC: {
         const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lparam));
         HDC dc = reinterpret_cast<HDC>(wparam);

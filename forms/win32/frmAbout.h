@@ -33,8 +33,7 @@ private:
 
     HWND m_owner;
     frmAboutLogic m_logic;
-    Scale m_scale;
-    Fonts m_fonts;
+    WindowLayout m_layout;
     HWND m_hwnd = nullptr;
     HBITMAP m_logo = nullptr;
     // As designed; drawn through Legible_Color against the window's background.

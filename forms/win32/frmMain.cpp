@@ -3,6 +3,7 @@
 #include "ControlIds.h"
 #include "core/Presets.h"
 #include "forms/frmMainDesign.h"
+#include "forms/win32/Dpi.h"
 #include "frmAbout.h"
 #include "shell/win32/ResourceIds.h"
 #include "shell/win32/Text.h"
@@ -49,8 +50,7 @@ bool Paste_Fits(HWND edit)
 frmMain::frmMain(Desktop& desktop, NumFormat format)
     : m_desktop(desktop)
     , m_logic(*this, desktop, std::move(format))
-    , m_scale(Scale::Of_System())
-    , m_fonts(m_scale)
+    , m_layout(frmMainDesign, Main_Ids, IDI_APPLICATION_ICON)
 {
 }
 
@@ -64,8 +64,7 @@ void frmMain::Load()
 {
     m_hwnd = Create_Empty_Dialog(Window_Style(frmMainDesign), nullptr, Dialog_Proc, this);
     Set_Window_Text(m_hwnd, frmMainDesign.caption);
-    Set_Window_Icon(m_hwnd, IDI_APPLICATION_ICON, m_scale);
-    Size_And_Centre(m_hwnd, frmMainDesign, m_scale);
+    m_layout.Size_And_Centre(m_hwnd);
     m_logic.Load();
 }
 
@@ -77,7 +76,7 @@ void frmMain::Show()
 
 void frmMain::Create_Controls()
 {
-    win32::Create_Controls(m_hwnd, frmMainDesign, Main_Ids, m_scale, m_fonts);
+    m_layout.Create_Controls(m_hwnd);
     for (const ControlDesign& control : frmMainDesign.controls) {
         if (control.kind != ControlKind::Edit_Box)
             continue;
@@ -122,6 +121,10 @@ INT_PTR CALLBACK frmMain::Dialog_Proc(HWND window, UINT message, WPARAM wparam, 
             return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
         }
         return FALSE;
+    case WM_GETDPISCALEDSIZE:
+    case WM_DPICHANGED:
+    case WM_SIZE:
+        return self->m_layout.Dpi_Message(window, message, wparam, lparam);
     case WM_CLOSE:
         self->m_logic.Unload();
         return TRUE;

@@ -48,8 +48,7 @@ private:
 
     Desktop& m_desktop;
     frmMainLogic m_logic;
-    Scale m_scale;
-    Fonts m_fonts;
+    WindowLayout m_layout;
     HWND m_hwnd = nullptr;
     std::unique_ptr<frmAbout> m_about;
 };

@@ -247,6 +247,7 @@ public:
     HWND main = nullptr;
 
     DWORD Thread_Id() const { return m_process.dwThreadId; }
+    HANDLE Process() const { return m_process.hProcess; }
     // The program's user and kernel time so far.
     double Cpu_Seconds() const
     {
@@ -270,6 +271,22 @@ private:
     PROCESS_INFORMATION m_process {};
     bool m_started = false;
 };
+
+// Opens the About window with its access key; null if it does not appear.
+inline HWND Open_About(const Program& app)
+{
+    app.Alt(app.main, 'a');
+    HWND about = nullptr;
+    Wait_For([&] { return (about = app.Find_Window("About ")) != nullptr; });
+    app.Settle();
+    return about;
+}
+
+inline std::string Rect_Text(const RECT& box)
+{
+    return std::to_string(box.left) + ", " + std::to_string(box.top) + " "
+        + std::to_string(box.right - box.left) + " x " + std::to_string(box.bottom - box.top);
+}
 
 // Counts pixels of the screen inside the window that match the test.
 inline int Count_Pixels(HWND window, const std::function<bool(int, int, int)>& test)

@@ -44,21 +44,6 @@ testing::AssertionResult System_Dpi_As_Wanted()
     return testing::AssertionFailure() << "the system DPI is " << dpi << ", not " << wanted;
 }
 
-std::string Rect_Text(const RECT& box)
-{
-    return std::to_string(box.left) + ", " + std::to_string(box.top) + " "
-        + std::to_string(box.right - box.left) + " x " + std::to_string(box.bottom - box.top);
-}
-
-HWND Open_About(const Program& app)
-{
-    app.Alt(app.main, 'a');
-    HWND about = nullptr;
-    Wait_For([&] { return (about = app.Find_Window("About ")) != nullptr; });
-    app.Settle();
-    return about;
-}
-
 // The whole window, frame included, in the middle of the work area.
 void Expect_Centred(HWND window)
 {
@@ -140,7 +125,9 @@ TEST_F(FileResources, ManifestAsksForCommonControls6AndDeclaresDpiAwareness)
     const std::string manifest(text, SizeofResource(m_file, found));
     EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls"), std::string::npos);
     EXPECT_NE(manifest.find("version=\"6.0.0.0\""), std::string::npos);
-    EXPECT_NE(manifest.find("<dpiAware"), std::string::npos);
+    // Per-monitor on Windows 10 (v2, else v1) and 8.1; system-aware before.
+    EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos);
+    EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos);
 }
 
 TEST_F(FileResources, Icons)

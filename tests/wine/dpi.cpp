@@ -1,0 +1,404 @@
+// The Windows program at each DPI: started at 96, 120, 144 and 192 dpi, and
+// told of a new DPI while it runs, as Windows tells it when the window moves
+// to a monitor of another scale or the scale changes. Each test sets the DPI
+// of the programs it starts itself. QBC_SCREENSHOTS, when it names a folder,
+// receives each window as a BMP at each DPI, to be looked at.
+#include "Program.h"
+
+#include "forms/frmAboutDesign.h"
+#include "forms/frmMainDesign.h"
+#include "forms/win32/ControlNames.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+
+using namespace qbc::win32;
+using namespace wine_test;
+
+namespace {
+
+// The prefix's DPI, which a program reads as it starts: set for the programs
+// the test starts, and put back afterwards.
+class DpiSetting {
+public:
+    explicit DpiSetting(int dpi)
+    {
+        RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
+            KEY_READ | KEY_WRITE, nullptr, &m_key, nullptr);
+        DWORD size = sizeof m_previous;
+        m_had = RegQueryValueExW(m_key, L"LogPixels", nullptr, nullptr,
+                    reinterpret_cast<BYTE*>(&m_previous), &size)
+            == ERROR_SUCCESS;
+        Write(static_cast<DWORD>(dpi));
+    }
+    ~DpiSetting()
+    {
+        if (m_had)
+            Write(m_previous);
+        else
+            RegDeleteValueW(m_key, L"LogPixels");
+        RegCloseKey(m_key);
+    }
+    DpiSetting(const DpiSetting&) = delete;
+    DpiSetting& operator=(const DpiSetting&) = delete;
+
+private:
+    void Write(DWORD dpi)
+    {
+        RegSetValueExW(
+            m_key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+    }
+    HKEY m_key = nullptr;
+    DWORD m_previous = 96;
+    bool m_had = false;
+};
+
+struct WindowUnderTest {
+    const qbc::WindowDesign& design;
+    std::span<const NamedId> ids;
+    bool about;
+};
+
+const WindowUnderTest Main_Window { qbc::frmMainDesign, Main_Ids, false };
+const WindowUnderTest About_Window { qbc::frmAboutDesign, About_Ids, true };
+
+// A control's rectangle in its window's client area.
+RECT Place_Of(HWND control, HWND window)
+{
+    RECT box {};
+    GetWindowRect(control, &box);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&box), 2);
+    return box;
+}
+
+struct Geometry {
+    RECT client;
+    std::vector<RECT> controls; // in the design's order
+};
+
+Geometry Geometry_Of(HWND window, const WindowUnderTest& under_test)
+{
+    Geometry geometry {};
+    GetClientRect(window, &geometry.client);
+    for (const qbc::ControlDesign& control : under_test.design.controls)
+        geometry.controls.push_back(
+            Place_Of(GetDlgItem(window, Id_Of(under_test.ids, control.name)), window));
+    return geometry;
+}
+
+// Every control on the design's twips at the DPI, and the client area the
+// design's. A closed drop-down list is as tall as its font makes it, which
+// is the design's height at 96 dpi.
+void Expect_Designed(HWND window, const WindowUnderTest& under_test, int dpi)
+{
+    const auto px = [dpi](int twips) { return MulDiv(twips, dpi, 1440); };
+    const Geometry geometry = Geometry_Of(window, under_test);
+    EXPECT_EQ(geometry.client.right, px(under_test.design.client_width))
+        << under_test.design.name << " client width at " << dpi << " dpi";
+    EXPECT_EQ(geometry.client.bottom, px(under_test.design.client_height))
+        << under_test.design.name << " client height at " << dpi << " dpi";
+    for (std::size_t i = 0; i < under_test.design.controls.size(); ++i) {
+        const qbc::ControlDesign& control = under_test.design.controls[i];
+        const qbc::TwipsRect place = under_test.design.Client_Place(control);
+        const RECT& box = geometry.controls[i];
+        const bool own_height = control.kind == qbc::ControlKind::Drop_Down_List && dpi != 96;
+        const RECT want { px(place.left), px(place.top), px(place.left) + px(place.width),
+            own_height ? box.bottom : px(place.top) + px(place.height) };
+        EXPECT_EQ(Rect_Text(box), Rect_Text(want))
+            << control.name << " in " << under_test.design.name << " at " << dpi << " dpi";
+    }
+}
+
+void Expect_Same_Geometry(const Geometry& got, const Geometry& want, const WindowUnderTest& w)
+{
+    EXPECT_EQ(Rect_Text(got.client), Rect_Text(want.client)) << w.design.name << " client area";
+    for (std::size_t i = 0; i < want.controls.size(); ++i)
+        EXPECT_EQ(Rect_Text(got.controls[i]), Rect_Text(want.controls[i]))
+            << w.design.controls[i].name;
+}
+
+// The pixels of a rectangle of the screen, top row first.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+Picture Grab(const RECT& box)
+{
+    Picture picture { box.right - box.left, box.bottom - box.top, {} };
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = picture.width;
+    info.bmiHeader.biHeight = -picture.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, picture.width, picture.height, screen, box.left, box.top, SRCCOPY);
+    GdiFlush();
+    const auto* first = static_cast<const std::uint32_t*>(bits);
+    picture.pixels.assign(first, first + picture.width * picture.height);
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return picture;
+}
+
+// The window's client area as drawn, once it has finished drawing.
+Picture Client_Picture(const Program& app, HWND window)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    app.Settle();
+    Sleep(200);
+    RECT client;
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return Grab(client);
+}
+
+// Pixels outside the rectangles left out that differ; -1 for another size.
+int Differing_Pixels(const Picture& a, const Picture& b, std::span<const RECT> left_out)
+{
+    if (a.width != b.width || a.height != b.height)
+        return -1;
+    int count = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const POINT at { x, y };
+            const auto i = static_cast<std::size_t>(y * a.width + x);
+            if ((a.pixels[i] & 0xffffff) != (b.pixels[i] & 0xffffff)
+                && std::none_of(left_out.begin(), left_out.end(),
+                    [&](const RECT& box) { return PtInRect(&box, at); }))
+                ++count;
+        }
+    }
+    return count;
+}
+
+// The picture as QBC_SCREENSHOTS\NAME.bmp.
+void Save_Picture(const Picture& picture, const std::string& name)
+{
+    wchar_t folder[MAX_PATH] = {};
+    if (GetEnvironmentVariableW(L"QBC_SCREENSHOTS", folder, MAX_PATH) == 0)
+        return;
+    BITMAPINFOHEADER header {};
+    header.biSize = sizeof header;
+    header.biWidth = picture.width;
+    header.biHeight = -picture.height;
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    const auto bytes = static_cast<DWORD>(picture.pixels.size() * 4);
+    std::vector<std::uint32_t> opaque = picture.pixels;
+    for (std::uint32_t& pixel : opaque)
+        pixel |= 0xff000000;
+    BITMAPFILEHEADER file {};
+    file.bfType = 0x4d42;
+    file.bfOffBits = sizeof file + sizeof header;
+    file.bfSize = file.bfOffBits + bytes;
+    const std::wstring path = std::wstring(folder) + L"\\" + Widen(name) + L".bmp";
+    HANDLE out = CreateFileW(
+        path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(out, &file, sizeof file, &written, nullptr);
+    WriteFile(out, &header, sizeof header, &written, nullptr);
+    WriteFile(out, opaque.data(), bytes, &written, nullptr);
+    CloseHandle(out);
+}
+
+// The whole window, frame included.
+void Save_Screenshot(HWND window, const std::string& name)
+{
+    RECT box;
+    GetWindowRect(window, &box);
+    Save_Picture(Grab(box), name);
+}
+
+// Pictures that should be alike, kept to be looked at when they are not.
+void Expect_Alike(const Picture& got, const Picture& want, const std::string& name,
+    std::span<const RECT> left_out = {})
+{
+    const int differing = Differing_Pixels(got, want, left_out);
+    EXPECT_EQ(differing, 0) << name << ": pixels that differ (-1: another size)";
+    if (differing != 0) {
+        Save_Picture(got, name + "-got");
+        Save_Picture(want, name + "-wanted");
+    }
+}
+
+// Sends a message whose lParam points at a T, with the T in the program's
+// own memory (Wine passes such a pointer on unchanged), and reads the T back.
+template <typename T>
+T Send_Pointing_At(const Program& app, HWND window, UINT message, WPARAM wparam, T value)
+{
+    const HANDLE process = app.Process();
+    void* remote =
+        VirtualAllocEx(process, nullptr, sizeof value, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    WriteProcessMemory(process, remote, &value, sizeof value, nullptr);
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(
+        window, message, wparam, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 5000, &ignored);
+    ReadProcessMemory(process, remote, &value, sizeof value, nullptr);
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    app.Settle();
+    return value;
+}
+
+// The driver reads the program's windows unscaled, whatever DPI each runs at.
+class PerMonitor : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previous = SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
+    }
+    void TearDown() override { SetThreadDpiAwarenessContext(m_previous); }
+
+private:
+    DPI_AWARENESS_CONTEXT m_previous = nullptr;
+};
+
+// ---- started at each DPI ----
+
+class StartedAt : public PerMonitor, public testing::WithParamInterface<int> { };
+
+TEST_P(StartedAt, EveryControlLandsOnItsTwips)
+{
+    const int dpi = GetParam();
+    DpiSetting setting(dpi);
+    Program app;
+    ASSERT_TRUE(app.running());
+    Expect_Designed(app.main, Main_Window, dpi);
+    Save_Screenshot(app.main, "main-" + std::to_string(dpi));
+    HWND about = Open_About(app);
+    ASSERT_TRUE(about);
+    Expect_Designed(about, About_Window, dpi);
+    Save_Screenshot(about, "about-" + std::to_string(dpi));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, StartedAt, testing::Values(96, 120, 144, 192),
+    [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+
+// ---- told of a new DPI ----
+
+class DpiChange : public PerMonitor, public testing::WithParamInterface<const WindowUnderTest*> {
+protected:
+    HWND Window_Of(const Program& app) const
+    {
+        return GetParam()->about ? Open_About(app) : app.main;
+    }
+};
+
+void PrintTo(const WindowUnderTest* w, std::ostream* out)
+{
+    *out << w->design.name;
+}
+
+// What Windows does when the window's DPI changes: it asks the window for
+// its size at the new DPI, then suggests that size at a new place.
+RECT Change_Dpi(const Program& app, HWND window, int dpi, POINT to)
+{
+    const SIZE size = Send_Pointing_At(app, window, WM_GETDPISCALEDSIZE, dpi, SIZE {});
+    const RECT suggested { to.x, to.y, to.x + size.cx, to.y + size.cy };
+    Send_Pointing_At(app, window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), suggested);
+    return suggested;
+}
+
+TEST_P(DpiChange, LaysTheWindowOutAgainFrom96To144AndBack)
+{
+    const WindowUnderTest& under_test = *GetParam();
+    const std::string name(under_test.design.name);
+
+    // The window as a program started at 144 dpi draws it.
+    Geometry started_at_144;
+    Picture picture_at_144;
+    {
+        DpiSetting setting(144);
+        Program app;
+        ASSERT_TRUE(app.running());
+        HWND window = Window_Of(app);
+        ASSERT_TRUE(window);
+        started_at_144 = Geometry_Of(window, under_test);
+        picture_at_144 = Client_Picture(app, window);
+    }
+
+    DpiSetting setting(96);
+    Program app;
+    ASSERT_TRUE(app.running());
+    HWND window = Window_Of(app);
+    ASSERT_TRUE(window);
+    const Geometry started_at_96 = Geometry_Of(window, under_test);
+    const Picture picture_at_96 = Client_Picture(app, window);
+
+    RECT before;
+    GetWindowRect(window, &before);
+    const RECT suggested = Change_Dpi(app, window, 144, { before.left - 60, before.top - 40 });
+    {
+        SCOPED_TRACE("at 144 dpi");
+        Expect_Designed(window, under_test, 144);
+        Expect_Same_Geometry(Geometry_Of(window, under_test), started_at_144, under_test);
+        RECT frame;
+        GetWindowRect(window, &frame);
+        EXPECT_EQ(frame.left, suggested.left) << "takes the suggested place";
+        EXPECT_EQ(frame.top, suggested.top) << "takes the suggested place";
+        // Wine draws a check box's box and a drop-down list's arrow at the
+        // size its metrics give them, which follow the DPI the process
+        // started at: those controls are compared by their place alone.
+        std::vector<RECT> own_metrics;
+        for (std::size_t i = 0; i < under_test.design.controls.size(); ++i) {
+            const qbc::ControlKind kind = under_test.design.controls[i].kind;
+            if (kind == qbc::ControlKind::Check_Box || kind == qbc::ControlKind::Drop_Down_List)
+                own_metrics.push_back(started_at_144.controls[i]);
+        }
+        Expect_Alike(Client_Picture(app, window), picture_at_144, name + "-like-started-at-144",
+            own_metrics);
+        Save_Screenshot(window, name + "-96-to-144");
+    }
+
+    Change_Dpi(app, window, 96, { before.left, before.top });
+    {
+        SCOPED_TRACE("back at 96 dpi");
+        Expect_Designed(window, under_test, 96);
+        Expect_Same_Geometry(Geometry_Of(window, under_test), started_at_96, under_test);
+        RECT frame;
+        GetWindowRect(window, &frame);
+        EXPECT_EQ(Rect_Text(frame), Rect_Text(before)) << "where and as large as it started";
+        Expect_Alike(Client_Picture(app, window), picture_at_96, name + "-like-started-at-96");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DpiChange, testing::Values(&Main_Window, &About_Window),
+    [](const testing::TestParamInfo<const WindowUnderTest*>& info) {
+        return std::string(info.param->design.name);
+    });
+
+// Minimised, the main window keeps its place and takes the new size once
+// restored.
+TEST_F(PerMonitor, MinimisedMainWindowTakesTheNewDpiWhenRestored)
+{
+    DpiSetting setting(96);
+    Program app;
+    ASSERT_TRUE(app.running());
+    HWND window = app.main;
+    RECT before;
+    GetWindowRect(window, &before);
+    PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(Wait_For([&] { return IsIconic(window) != FALSE; }));
+    RECT icon;
+    GetWindowRect(window, &icon);
+    Change_Dpi(app, window, 144, { icon.left, icon.top });
+    PostMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_TRUE(Wait_For([&] { return !IsIconic(window); }));
+    app.Settle();
+    Expect_Designed(window, Main_Window, 144);
+    RECT frame;
+    GetWindowRect(window, &frame);
+    EXPECT_EQ(frame.left, before.left);
+    EXPECT_EQ(frame.top, before.top);
+}
+
+} // namespace
