@@ -18,20 +18,21 @@ measure() {
     done
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# table PREFIX HEADING...: the median time to the map, to the first paint and
-# the peak memory, a column each name under its heading, then the program
-# over each floor.
+# table PREFIX HEADING...: the median time to the map, to the first paint, to
+# the last paint (the finished window) and the peak memory, a column each name
+# under its heading, then the program over each floor.
 table() {
     local prefix=$1 name field value
-    local titles=("start to mapped window, ms" "start to first paint, ms" "peak resident memory, KiB")
+    local titles=("start to mapped window, ms" "start to first paint, ms"
+        "start to last paint, ms" "peak resident memory, KiB")
     shift
     printf '%-27s' ""
     printf ' %9s' "$@"
     for name in "${names[@]:1}"; do printf ' %9s' "/ $name"; done
     echo
-    for field in 1 2 3; do
+    for field in 1 2 3 4; do
         local figures=()
         for name in "${names[@]}"; do
             figures+=("$(cut -d' ' -f"$field" "$prefix-$name.txt" | median)")
