@@ -48,6 +48,10 @@ struct ControlDesign {
     std::string_view container = {};
     TwipsRect place = {};
     std::string_view caption = {};
+    // The control whose caption names this one for a screen reader, where
+    // its own caption does not (an edit box shows its value). Empty when
+    // the control's own caption is its name.
+    std::string_view labelled_by = {};
     FontChoice font = FontChoice::Window_Default;
     std::optional<Rgb> fore_color = std::nullopt;
     MousePointer pointer = MousePointer::Default;

@@ -22,20 +22,23 @@ constexpr ControlDesign Unit_Check(std::string_view name, std::string_view capti
 // text at every caret blink, and a paste of megabytes never went idle.
 inline constexpr int Edit_Box_Max_Length = 65536;
 
-constexpr ControlDesign Edit(std::string_view name, TwipsRect place, bool enabled)
+constexpr ControlDesign Edit(
+    std::string_view name, TwipsRect place, bool enabled, std::string_view labelled_by)
 {
     return { .name = name,
         .kind = Edit_Box,
         .place = place,
         .caption = "0",
+        .labelled_by = labelled_by,
         .pointer = MousePointer::Text_Cursor,
         .enabled = enabled,
         .max_length = Edit_Box_Max_Length };
 }
 
-constexpr ControlDesign Unit_Edit(std::string_view name, int top)
+// Named after its row's check box, which lies beside it.
+constexpr ControlDesign Unit_Edit(std::string_view name, std::string_view check, int top)
 {
-    return Edit(name, { 1320, top, 1575, 285 }, false);
+    return Edit(name, { 1320, top, 1575, 285 }, false, check);
 }
 
 constexpr ControlDesign Frame_Label(std::string_view name, std::string_view frame, TwipsRect place,
@@ -75,20 +78,23 @@ inline constexpr ControlDesign Controls[] = {
         .caption = "Calculations" },
 
     Unit_Check("chkMinutes", "Minutes", 480),
-    Unit_Edit("txtMinutes", 480),
+    Unit_Edit("txtMinutes", "chkMinutes", 480),
     Unit_Check("chkHours", "Hours", 840),
-    Unit_Edit("txtHours", 840),
+    Unit_Edit("txtHours", "chkHours", 840),
     Unit_Check("chkDays", "Days", 1200),
-    Unit_Edit("txtDays", 1200),
+    Unit_Edit("txtDays", "chkDays", 1200),
     Unit_Check("chkWeeks", "Weeks", 1560),
-    Unit_Edit("txtWeeks", 1560),
+    Unit_Edit("txtWeeks", "chkWeeks", 1560),
 
     Frame_Label("lblAnswer", "fraMinutes", { 1440, 400, 615, 255 }, "minutes."),
-    Edit("txtForward", { 3600, 480, 1095, 285 }, true),
+    Edit("txtForward", { 3600, 480, 1095, 285 }, true, "fraMinutes"),
     Button("cmdCopy", { 5640, 480, 735, 285 }, "C&opy"),
 
     Frame_Label("lblPreset", "fraMisc", { 240, 370, 615, 255 }, "Presets:"),
-    { .name = "lstPresets", .kind = Drop_Down_List, .place = { 4320, 1515, 2055, 315 } },
+    { .name = "lstPresets",
+        .kind = Drop_Down_List,
+        .place = { 4320, 1515, 2055, 315 },
+        .labelled_by = "lblPreset" },
 
     Frame_Label("lblForward", "fraCalc", { 2040, 360, 4335, 495 },
         "Forward calculation is to convert a real time ban length into minutes for your "

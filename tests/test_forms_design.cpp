@@ -1,4 +1,5 @@
 // The window design tables themselves: what both front ends build from.
+#include "forms/AccessibleNames.h"
 #include "forms/frmAboutDesign.h"
 #include "forms/frmMainDesign.h"
 
@@ -104,6 +105,25 @@ TEST_P(Design, AtMostOneDefaultAndExactlyOneCancelButton)
     EXPECT_EQ(cancels, 1);
 }
 
+// A screen reader has a name for whatever a user operates or lands on, and
+// an edit box is never named by the value it shows.
+TEST_P(Design, EveryControlAUserReachesHasAName)
+{
+    const WindowDesign& window = *GetParam();
+    for (const ControlDesign& control : window.controls) {
+        SCOPED_TRACE(std::string(control.name));
+        if (!control.labelled_by.empty()) {
+            const ControlDesign* label = window.find(control.labelled_by);
+            ASSERT_NE(label, nullptr) << "labelled by an unknown control";
+            EXPECT_NE(label, &control);
+        }
+        if (control.kind == ControlKind::Edit_Box)
+            EXPECT_FALSE(control.labelled_by.empty());
+        if (Takes_Focus(control.kind) || control.kind == ControlKind::Link_Label)
+            EXPECT_NE(Accessible_Name(window, control), "");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, Design, testing::Values(&frmMainDesign, &frmAboutDesign),
     [](const auto& info) { return std::string(info.param->name); });
 
@@ -116,6 +136,19 @@ TEST(MainDesign, IsTitledAsTheProgram)
     // The links show what they open.
     EXPECT_EQ(frmAboutDesign.find("urlTindrel")->caption, Tindrel_Url);
     EXPECT_EQ(frmAboutDesign.find("urlPellowinHome")->caption, Pellowin_Home_Url);
+}
+
+TEST(Spoken, DropsTheAccessKeyMarker)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        { "C&opy", "Copy" },
+        { "Presets:", "Presets:" },
+        { "Salt && Pepper", "Salt & Pepper" },
+        { "Trailing&", "Trailing&" },
+        { "", "" },
+    };
+    for (const auto& [caption, spoken] : cases)
+        EXPECT_EQ(Spoken(caption), spoken) << caption;
 }
 
 } // namespace

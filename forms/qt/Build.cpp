@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "Layout.h"
 #include "WindowStyle.h"
+#include "forms/AccessibleNames.h"
 #include "forms/Centring.h"
 #include "forms/Contrast.h"
 #include "shell/qt/QtText.h"
@@ -382,12 +383,6 @@ void PictureBox::paintEvent(QPaintEvent* event)
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
-QString Spoken(const QString& caption)
-{
-    QString spoken = caption;
-    return spoken.remove(QLatin1Char('&'));
-}
-
 void Set_Fore_Color(QWidget& control, Rgb designed)
 {
     QPalette palette = control.palette();
@@ -452,6 +447,17 @@ BuiltControls Build_Window(QWidget& window, const WindowDesign& design)
         // Qt names buttons, check boxes, frames and labels after their
         // captions itself.
         built.add(design_of.name, control);
+    }
+    // The rest are named by what labels them: a label as its buddy, which
+    // Qt's own rule then reads, anything else by its spoken caption.
+    for (const ControlDesign& control : design.controls) {
+        if (!Named_Apart(control))
+            continue;
+        const ControlDesign* label = design.find(control.labelled_by);
+        if (label && label->kind == ControlKind::Label)
+            built.get<QLabel>(label->name)->setBuddy(built.get(control.name));
+        else
+            built.get(control.name)->setAccessibleName(To_Q(Accessible_Name(design, control)));
     }
 
     // A check box and the edit box that begins level with it are a row.

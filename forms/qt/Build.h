@@ -43,17 +43,15 @@ private:
     QIcon m_picture;
 };
 
-// What a screen reader says for a caption: no access-key marker.
-QString Spoken(const QString& caption);
-
 // The designed text colour where it is legible on the window's background,
 // else the nearest of its hue that is.
 void Set_Fore_Color(QWidget& control, Rgb designed);
 
 // Sets the window's name, design caption, fixed client size and title-bar
 // buttons, then creates every control of the design in the window, in the
-// design's order, and chains the focusable ones in its tab order. A control
-// over a frame is made the frame's child, in the same place in the window.
+// design's order, names them for screen readers and chains the focusable
+// ones in its tab order. A control over a frame is made the frame's child,
+// in the same place in the window.
 BuiltControls Build_Window(QWidget& window, const WindowDesign& design);
 
 // Moves the window so that it, frame included, is centred on its screen's

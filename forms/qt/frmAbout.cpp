@@ -4,8 +4,6 @@
 #include "Layout.h"
 
 #include "forms/frmAboutDesign.h"
-#include "shell/Identity.h"
-#include "shell/qt/QtText.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -42,7 +40,6 @@ frmAbout::frmAbout(frmMainLogic& main, Desktop& desktop, QWidget* parent)
     setWindowIcon(About_Icon());
 
     auto* imgLogo = m_controls.get<PictureBox>("imgLogo");
-    imgLogo->setAccessibleName(To_Q(App_Title) + QStringLiteral(" logo"));
     imgLogo->Set_Picture(Logo_Picture());
     for (const Link link : All_Links) {
         link_label(link)->installEventFilter(this);

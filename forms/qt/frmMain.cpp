@@ -14,7 +14,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -23,25 +22,6 @@
 #include <utility>
 
 namespace qbc::qt {
-
-namespace {
-
-QString Spoken_Caption(std::string_view control)
-{
-    return Spoken(To_Q(frmMainDesign.find(control)->caption));
-}
-
-// No label names an edit box, so each is named after its row or its frame;
-// "Presets:" names the list, as its buddy. Qt names the rest itself.
-void Name_For_Assistive_Technology(const BuiltControls& controls)
-{
-    for (const UnitRowControls& row : Unit_Rows)
-        controls.get(row.box)->setAccessibleName(Spoken_Caption(row.check));
-    controls.get("txtForward")->setAccessibleName(Spoken_Caption("fraMinutes"));
-    controls.get<QLabel>("lblPreset")->setBuddy(controls.get("lstPresets"));
-}
-
-} // namespace
 
 frmMain::frmMain(Desktop& desktop, NumFormat format, QWidget* parent)
     : QWidget(parent)
@@ -57,7 +37,6 @@ frmMain::frmMain(Desktop& desktop, NumFormat format, QWidget* parent)
     for (const ControlDesign& control : frmMainDesign.controls)
         if (control.is_cancel)
             m_cancel = m_controls.get<QPushButton>(control.name);
-    Name_For_Assistive_Technology(m_controls);
     Connect_Events();
     m_controls.get("chkMinutes")->setFocus();
     Centre_On_Screen(*this);

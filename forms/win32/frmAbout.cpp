@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "Accessible.h"
 #include "ControlIds.h"
 #include "forms/Contrast.h"
 #include "forms/frmAboutDesign.h"
@@ -102,6 +103,7 @@ void frmAbout::Load()
 void frmAbout::Create_Controls()
 {
     m_layout.Create_Controls(m_hwnd);
+    Name_For_Screen_Readers(m_hwnd, frmAboutDesign, About_Ids);
     Set_Picture(GetDlgItem(m_hwnd, imgLogo), m_logo);
     for (const Link link : All_Links)
         SetWindowSubclass(GetDlgItem(m_hwnd, Link_Id(link)), Link_Proc,

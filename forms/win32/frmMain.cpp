@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "Accessible.h"
 #include "ControlIds.h"
 #include "core/Presets.h"
 #include "forms/frmMainDesign.h"
@@ -77,6 +78,7 @@ void frmMain::Show()
 void frmMain::Create_Controls()
 {
     m_layout.Create_Controls(m_hwnd);
+    Name_For_Screen_Readers(m_hwnd, frmMainDesign, Main_Ids);
     for (const ControlDesign& control : frmMainDesign.controls) {
         if (control.kind != ControlKind::Edit_Box)
             continue;

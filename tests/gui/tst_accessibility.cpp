@@ -167,6 +167,9 @@ void tst_accessibility::aboutWindowIsADialogWithPressableLinks()
     // The buttons' names come from their captions.
     QCOMPARE(Interface(Find<QWidget>(*about, "cmdUpdate"))->text(QAccessible::Name),
         QStringLiteral("Check for Updates"));
+    // The logo, where the focus starts, is named for what it shows.
+    QCOMPARE(Interface(Find<QWidget>(*about, "imgLogo"))->text(QAccessible::Name),
+        qbc::qt::To_Q(std::string(qbc::App_Title) + " logo"));
     about->close();
 }
 

@@ -228,9 +228,11 @@ public:
         return code;
     }
 
-    // Where the program's copy of comctl32 came from.
-    std::wstring Comctl32_Path() const
+    // Where the program's copy of a DLL (lower case: L"comctl32.dll") came
+    // from; empty while it has none loaded.
+    std::wstring Module_Path(std::wstring_view file) const
     {
+        const std::wstring tail = L"\\" + std::wstring(file);
         HMODULE modules[256];
         DWORD bytes = 0;
         EnumProcessModules(m_process.hProcess, modules, sizeof modules, &bytes);
@@ -238,7 +240,7 @@ public:
             wchar_t path[MAX_PATH] = {};
             GetModuleFileNameExW(m_process.hProcess, modules[i], path, MAX_PATH);
             CharLowerW(path);
-            if (std::wstring_view(path).ends_with(L"\\comctl32.dll"))
+            if (std::wstring_view(path).ends_with(tail))
                 return path;
         }
         return {};

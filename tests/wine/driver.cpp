@@ -154,7 +154,7 @@ TEST_F(MainWindow, StartsInTheForegroundWithCommonControls6)
 {
     EXPECT_EQ(GetForegroundWindow(), app.main);
     // The manifest takes effect: the side-by-side Common Controls 6, not the system32 copy.
-    const std::wstring comctl32 = app.Comctl32_Path();
+    const std::wstring comctl32 = app.Module_Path(L"comctl32.dll");
     EXPECT_TRUE(comctl32.find(L"microsoft.windows.common-controls") != std::wstring::npos
         && comctl32.find(L"_6.") != std::wstring::npos);
     const LONG style = GetWindowLongW(app.main, GWL_STYLE);
