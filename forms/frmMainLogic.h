@@ -30,8 +30,10 @@ public:
     virtual void Select_Preset(std::size_t index) = 0;
     // Clears the clipboard, then puts the text on it as plain text.
     virtual void Set_Clipboard_Text(std::string_view text) = 0;
-    // The whole window.
+    // The whole window: disabled, it takes no input at all and keeps its look.
     virtual void Set_Enabled(bool enabled) = 0;
+    // Shows the window in its normal state if it is minimised.
+    virtual void Restore() = 0;
     // The name of the control with the keyboard focus, or empty.
     virtual std::string Focused_Control() const = 0;
     // Activates the window and puts the keyboard focus on the control.
@@ -46,6 +48,8 @@ void Read_State(const frmMainView& view, BanState& state);
 // texts. Only what differs is written, so the caret of the box being typed
 // in stays where it is.
 void Show_State(frmMainView& view, const BanState& state);
+
+enum class UnloadMode { Window_System, Session_End };
 
 class frmMainLogic {
 public:
@@ -77,6 +81,11 @@ public:
     // The About window has unloaded.
     void About_Unload();
     void Close_Click();
+    // Whether a request to close the window goes ahead: the window system's
+    // (close box, system menu, Alt+F4) does not while About keeps the window
+    // disabled, as a disabled window takes no input; the end of the session
+    // always does.
+    bool Query_Unload(UnloadMode mode) const;
     void Unload();
 
     const BanState& state() const { return m_state; }
@@ -91,6 +100,7 @@ private:
     BanState m_state;
     std::size_t m_applied_preset = 0;
     std::string m_focus_before_about;
+    bool m_about_open = false;
 };
 
 } // namespace qbc

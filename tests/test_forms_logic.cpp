@@ -60,10 +60,20 @@ public:
     void Set_Caption(std::string_view text) override { caption = text; }
     void Select_Preset(std::size_t index) override { shown_preset = index; }
     void Set_Clipboard_Text(std::string_view text) override { clipboard = text; }
-    void Set_Enabled(bool on) override { enabled = on; }
+    void Set_Enabled(bool on) override
+    {
+        writes.push_back(on ? "enable window" : "disable window");
+        enabled = on;
+    }
+    void Restore() override
+    {
+        writes.push_back("restore window");
+        minimised = false;
+    }
     std::string Focused_Control() const override { return focus; }
     void Take_Focus(std::string_view name) override
     {
+        writes.push_back("focus " + std::string(name));
         focus = name;
         ++focus_calls;
     }
@@ -97,6 +107,7 @@ public:
     std::optional<std::size_t> shown_preset;
     std::optional<std::string> clipboard;
     bool enabled = true;
+    bool minimised = false;
     std::string focus = "chkMinutes";
     int focus_calls = 0;
     int about_shown = 0;
@@ -245,6 +256,8 @@ struct KeyCase {
     const char* name;
     KeyStroke stroke;
     int code;
+    WindowButton button = WindowButton::None;
+    bool refused_in_box = false;
 };
 
 void PrintTo(const KeyCase& c, std::ostream* out)
@@ -252,31 +265,96 @@ void PrintTo(const KeyCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class CharCode : public testing::TestWithParam<KeyCase> { };
+class KeyDecisions : public testing::TestWithParam<KeyCase> { };
 
-// The character code decides, as on Windows: what types 13 calculates.
-TEST_P(CharCode, IsWhatTheKeyTypes)
+// As on Windows: what types 13 calculates, Esc and Enter press the window's
+// buttons whatever the Shift key, and an Alt chord no access key took types
+// nothing into a box.
+TEST_P(KeyDecisions, AsWindowsDecides)
 {
-    EXPECT_EQ(Char_Code(GetParam().stroke), GetParam().code);
+    const KeyCase& c = GetParam();
+    EXPECT_EQ(Char_Code(c.stroke), c.code);
+    EXPECT_EQ(Button_For_Key(c.stroke), c.button);
+    EXPECT_EQ(Is_Unused_System_Key(c.stroke), c.refused_in_box);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, CharCode,
-    testing::Values(KeyCase { "Return", { KeyName::Return, 0, false, false, false, U'\r' }, 13 },
-        KeyCase { "keypad Enter", { KeyName::Keypad_Enter, 0, false, false, false, U'\r' }, 13 },
-        KeyCase { "Shift+Return", { KeyName::Return, 0, true, false, false, U'\r' }, 13 },
+constexpr auto Default = WindowButton::Default;
+constexpr auto Cancel = WindowButton::Cancel;
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyDecisions,
+    testing::Values(
+        KeyCase { "Return", { KeyName::Return, 0, false, false, false, U'\r' }, 13, Default },
+        KeyCase {
+            "keypad Enter", { KeyName::Keypad_Enter, 0, false, false, false, U'\r' }, 13, Default },
+        KeyCase { "Shift+Return", { KeyName::Return, 0, true, false, false, U'\r' }, 13, Default },
         KeyCase { "Ctrl+M", { KeyName::Letter, 'M', false, true, false, U'\r' }, 13 },
         KeyCase { "Ctrl+Shift+M", { KeyName::Letter, 'M', true, true, false, 0 }, 13 },
         KeyCase { "Ctrl+Return", { KeyName::Return, 0, false, true, false, U'\r' }, 10 },
         KeyCase {
             "Ctrl+keypad Enter", { KeyName::Keypad_Enter, 0, false, true, false, U'\r' }, 10 },
-        KeyCase { "Alt+Return", { KeyName::Return, 0, false, false, true, U'\r' }, 0 },
-        KeyCase { "Alt+M", { KeyName::Letter, 'M', false, false, true, U'm' }, 0 },
+        KeyCase { "Alt+Return", { KeyName::Return, 0, false, false, true, U'\r' }, 0,
+            WindowButton::None, true },
+        KeyCase { "Alt+M", { KeyName::Letter, 'M', false, false, true, U'm' }, 0,
+            WindowButton::None, true },
+        KeyCase { "Alt+Shift+H", { KeyName::Letter, 'H', true, false, true, U'H' }, 0,
+            WindowButton::None, true },
+        KeyCase {
+            "Alt+5", { KeyName::Other, 0, false, false, true, U'5' }, 0, WindowButton::None, true },
+        KeyCase {
+            "Alt alone types nothing to refuse", { KeyName::Other, 0, false, false, true, 0 }, 0 },
         KeyCase { "Ctrl+J, a line feed", { KeyName::Letter, 'J', false, true, false, U'\n' }, 10 },
         KeyCase { "m", { KeyName::Letter, 'M', false, false, false, U'm' }, 'm' },
         KeyCase { "AltGr is Ctrl+Alt and types its character",
             { KeyName::Other, 0, false, true, true, U'@' }, '@' },
+        KeyCase { "AltGr types a decimal separator", { KeyName::Other, 0, false, true, true, U'.' },
+            '.' },
         KeyCase { "a digit", { KeyName::Other, 0, false, false, false, U'5' }, '5' },
-        KeyCase { "a key that types nothing", { KeyName::Other, 0, false, false, false, 0 }, 0 }));
+        KeyCase { "a key that types nothing", { KeyName::Other, 0, false, false, false, 0 }, 0 },
+        KeyCase { "Esc", { KeyName::Escape, 0, false, false, false, U'\x1b' }, 27, Cancel },
+        KeyCase { "Shift+Esc", { KeyName::Escape, 0, true, false, false, U'\x1b' }, 27, Cancel },
+        KeyCase { "Ctrl+Esc is the desktop's", { KeyName::Escape, 0, false, true, false, 0 }, 0 },
+        KeyCase { "Alt+Esc is the desktop's", { KeyName::Escape, 0, false, false, true, 0 }, 0 }));
+
+struct PasteCase {
+    const char* name;
+    std::u16string_view clipboard;
+    std::size_t kept;
+    std::optional<std::u16string_view> pasted;
+};
+
+void PrintTo(const PasteCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Paste : public testing::TestWithParam<PasteCase> { };
+
+// Taken whole or refused whole; only the line breaks a paste ends in go.
+TEST_P(Paste, TakesTheTextWholeOrNothing)
+{
+    const PasteCase& c = GetParam();
+    EXPECT_EQ(Pasted_Text(c.clipboard, c.kept, 10), c.pasted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Paste,
+    testing::Values(PasteCase { "a number", u"12", 0, u"12" },
+        PasteCase { "a copied line", u"12\n", 0, u"12" },
+        PasteCase { "a copied cell", u"12\r\n", 0, u"12" },
+        PasteCase { "several line breaks at the end", u"1.5\r\n\r\n\n", 0, u"1.5" },
+        PasteCase { "a Unicode line separator at the end", u"12\u2028", 0, u"12" },
+        PasteCase { "two lines", u"12\n34", 0, std::nullopt },
+        PasteCase { "two lines, Windows style", u"12\r\n34\r\n", 0, std::nullopt },
+        PasteCase { "a line break first", u"\n12", 0, std::nullopt },
+        PasteCase { "a paragraph separator inside", u"1\u20292", 0, std::nullopt },
+        PasteCase { "only a line break: nothing to insert", u"\r\n", 0, u"" },
+        PasteCase { "an empty clipboard", u"", 3, u"" },
+        PasteCase { "up to the bound", u"12345", 5, u"12345" },
+        PasteCase { "its line break does not count", u"12345\n", 5, u"12345" },
+        PasteCase { "one past the bound", u"123456", 5, std::nullopt },
+        PasteCase { "a box already past its bound", u"", 11, std::nullopt },
+        // An emoji is two code units, as both toolkits count.
+        PasteCase { "characters outside the first plane count two", u"\U0001F600\U0001F600", 7,
+            std::nullopt }));
 
 TEST_F(MainLogic, OnlyCharacterCode13Calculates)
 {
@@ -441,6 +519,49 @@ TEST_F(MainLogic, FocusAfterAbout)
         EXPECT_EQ(rig.view.focus, c.back_on);
         EXPECT_EQ(rig.view.focus_calls, 1);
     }
+}
+
+// The window system cannot close a window that takes no input; the end of
+// the session still closes it.
+TEST_F(MainLogic, AboutKeepsTheWindowOpenAgainstTheWindowSystem)
+{
+    struct Case {
+        const char* name;
+        bool about_clicked, about_unloaded;
+        UnloadMode mode;
+        bool closes;
+    };
+    const Case cases[] = {
+        { "the close box", false, false, UnloadMode::Window_System, true },
+        { "the close box with About open", true, false, UnloadMode::Window_System, false },
+        { "the close box after About", true, true, UnloadMode::Window_System, true },
+        { "the session ends", false, false, UnloadMode::Session_End, true },
+        { "the session ends with About open", true, false, UnloadMode::Session_End, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainRig rig;
+        if (c.about_clicked)
+            rig.logic.About_Click();
+        if (c.about_unloaded)
+            rig.logic.About_Unload();
+        EXPECT_EQ(rig.logic.Query_Unload(c.mode), c.closes);
+        EXPECT_EQ(rig.desktop.end_program_calls, 0);
+    }
+}
+
+// The window given back is restored first, then enabled, then focused: a
+// minimised window cannot take the focus.
+TEST_F(MainLogic, AboutUnloadRestoresTheWindowBeforeFocusingIt)
+{
+    view.focus = "cmdAbout";
+    logic.About_Click();
+    view.minimised = true;
+    view.writes.clear();
+    logic.About_Unload();
+    EXPECT_EQ(view.writes,
+        (std::vector<std::string> { "restore window", "enable window", "focus cmdAbout" }));
+    EXPECT_FALSE(view.minimised);
 }
 
 TEST_F(MainLogic, CloseAndUnloadEndTheProgram)

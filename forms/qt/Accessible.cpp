@@ -46,11 +46,28 @@ private:
     LinkLabel* label() const { return static_cast<LinkLabel*>(widget()); }
 };
 
+// The main window reads as disabled while it takes no input.
+class MainAccessible final : public QAccessibleWidget {
+public:
+    explicit MainAccessible(frmMain* main)
+        : QAccessibleWidget(main, QAccessible::Window)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (!static_cast<const frmMain*>(widget())->Takes_Input())
+            state.disabled = true;
+        return state;
+    }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     // Qt exposes a plain top-level QWidget as a filler; these are windows.
     if (auto* main = qobject_cast<frmMain*>(object))
-        return new QAccessibleWidget(main, QAccessible::Window);
+        return new MainAccessible(main);
     if (auto* about = qobject_cast<frmAbout*>(object))
         return new QAccessibleWidget(about, QAccessible::Dialog);
     if (auto* link = qobject_cast<LinkLabel*>(object))

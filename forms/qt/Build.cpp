@@ -6,17 +6,23 @@
 #include "forms/AccessibleNames.h"
 #include "forms/Centring.h"
 #include "forms/Contrast.h"
+#include "forms/Keys.h"
 #include "shell/qt/QtText.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -28,6 +34,8 @@
 #include <QWindow>
 
 #include <limits>
+#include <optional>
+#include <string_view>
 
 namespace qbc::qt {
 
@@ -55,13 +63,15 @@ private:
     int m_bound;
 };
 
-// Refuses a paste key before QLineEdit takes the text in: it records an undo
-// step for every character inserted and only then asks the validator, which
-// for megabytes takes most of a second. Other ways in (the context menu, the
-// middle button) still meet the validator.
-class PasteBound final : public QObject {
+// What an edit box takes besides typing: a paste by any way in (a paste
+// key, the context menu, the middle button, a drop) goes through the shared
+// paste decision before QLineEdit sees the text: QLineEdit records an undo
+// step for every character it inserts and only then asks the validator, so
+// megabytes it later refuses cost most of a second and stay in memory. An
+// Alt chord that no access key took types nothing.
+class EditBoxInput final : public QObject {
 public:
-    PasteBound(int bound, QLineEdit* box)
+    EditBoxInput(int bound, QLineEdit* box)
         : QObject(box)
         , m_bound(bound)
         , m_box(box)
@@ -72,18 +82,102 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress
-            || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Paste)) {
+                Paste(QClipboard::Clipboard);
+                return true;
+            }
+            if (Is_Unused_System_Key(Key_Stroke(*key))) {
+                QApplication::beep();
+                return true;
+            }
             return false;
-        const qsizetype length = m_box->text().size() - m_box->selectedText().size()
-            + QGuiApplication::clipboard()->text().size();
-        if (length <= m_bound)
+        }
+        case QEvent::ContextMenu:
+            Show_Context_Menu(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton
+                || !QGuiApplication::clipboard()->supportsSelection() || m_box->isReadOnly())
+                return false;
+            m_box->deselect();
+            Paste(QClipboard::Selection);
+            return true;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return Filter_Drop(static_cast<QDropEvent*>(event));
+        default:
             return false;
-        emit m_box->inputRejected();
-        return true;
+        }
     }
 
 private:
+    std::optional<QString> Decide(const QString& text, qsizetype kept) const
+    {
+        const std::optional<std::u16string_view> pasted =
+            Pasted_Text(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                            static_cast<std::size_t>(text.size())),
+                static_cast<std::size_t>(kept), static_cast<std::size_t>(m_bound));
+        if (!pasted)
+            return std::nullopt;
+        // Most pastes are taken as they are, and then share the clipboard's text.
+        if (pasted->size() == static_cast<std::size_t>(text.size()))
+            return text;
+        return text.left(static_cast<qsizetype>(pasted->size()));
+    }
+
+    void Refuse() { emit m_box->inputRejected(); }
+
+    void Paste(QClipboard::Mode mode)
+    {
+        const QString clipboard = QGuiApplication::clipboard()->text(mode);
+        const qsizetype kept = m_box->text().size() - m_box->selectedText().size();
+        const std::optional<QString> pasted = Decide(clipboard, kept);
+        if (!pasted)
+            Refuse();
+        // Nothing to paste leaves the selection as it is.
+        else if (!pasted->isEmpty())
+            m_box->insert(*pasted);
+    }
+
+    void Show_Context_Menu(const QPoint& at)
+    {
+        QMenu* menu = m_box->createStandardContextMenu();
+        // Its Paste is the action connected to QLineEdit::paste.
+        for (QAction* action : menu->actions())
+            if (QObject::disconnect(action, SIGNAL(triggered()), m_box, SLOT(paste())))
+                connect(
+                    action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(at);
+    }
+
+    // A drop from another program or control: a text the paste decision
+    // refuses is not offered the box at all, and one it shortens is dropped
+    // shortened. The box's own text moved within it is QLineEdit's.
+    bool Filter_Drop(QDropEvent* event)
+    {
+        if (event->source() == m_box || !event->mimeData()->hasText() || m_box->isReadOnly())
+            return false;
+        const QString text = event->mimeData()->text();
+        const std::optional<QString> pasted = Decide(text, m_box->text().size());
+        if (!pasted) {
+            event->ignore();
+            if (event->type() == QEvent::Drop)
+                Refuse();
+            return true;
+        }
+        if (event->type() != QEvent::Drop || pasted->size() == text.size())
+            return false;
+        m_box->setCursorPosition(m_box->cursorPositionAt(event->position().toPoint()));
+        m_box->insert(*pasted);
+        event->acceptProposedAction();
+        return true;
+    }
+
     int m_bound;
     QLineEdit* m_box;
 };
@@ -176,11 +270,11 @@ QWidget* Create(const ControlDesign& design, QWidget* parent)
         auto* box = new QLineEdit(caption, parent);
         // QLineEdit's own limit cuts a paste to fit; the bound refuses it whole.
         box->setMaxLength(std::numeric_limits<int>::max());
-        if (design.max_length > 0) {
+        if (design.max_length > 0)
             box->setValidator(new LengthBound(design.max_length, box));
-            new PasteBound(design.max_length, box);
-            QObject::connect(box, &QLineEdit::inputRejected, box, [] { QApplication::beep(); });
-        }
+        new EditBoxInput(
+            design.max_length > 0 ? design.max_length : std::numeric_limits<int>::max(), box);
+        QObject::connect(box, &QLineEdit::inputRejected, box, [] { QApplication::beep(); });
         return box;
     }
     case ControlKind::Push_Button: {

@@ -159,6 +159,8 @@ KeyStroke Key_Stroke(const QKeyEvent& event)
         stroke.key = KeyName::Return;
     else if (key == Qt::Key_Enter)
         stroke.key = KeyName::Keypad_Enter;
+    else if (key == Qt::Key_Escape)
+        stroke.key = KeyName::Escape;
     else if (key >= Qt::Key_A && key <= Qt::Key_Z) {
         stroke.key = KeyName::Letter;
         stroke.letter = static_cast<char>('A' + (key - Qt::Key_A));

@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "Layout.h"
 
+#include "forms/Keys.h"
 #include "forms/frmAboutDesign.h"
 
 #include <QCloseEvent>
@@ -37,6 +38,9 @@ frmAbout::frmAbout(frmMainLogic& main, Desktop& desktop, QWidget* parent)
     , m_logic(*this, main, desktop)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // A dialog window, which Qt's X11 backend alone marks as a transient of
+    // the main window: no taskbar entry of its own, minimised with it.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     setWindowIcon(About_Icon());
 
     auto* imgLogo = m_controls.get<PictureBox>("imgLogo");
@@ -118,13 +122,17 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event)
 void frmAbout::keyPressEvent(QKeyEvent* event)
 {
     // A focused button takes Enter itself before it gets here.
-    const bool plain =
-        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     QPushButton* target = nullptr;
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+    switch (Button_For_Key(Key_Stroke(*event))) {
+    case WindowButton::Default:
         target = m_default;
-    else if (plain && event->key() == Qt::Key_Escape)
+        break;
+    case WindowButton::Cancel:
         target = m_cancel;
+        break;
+    case WindowButton::None:
+        break;
+    }
     if (target) {
         target->click();
         return;

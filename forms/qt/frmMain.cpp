@@ -8,6 +8,7 @@
 #include "forms/Keys.h"
 #include "forms/frmMainDesign.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -19,9 +20,84 @@
 #include <QScopedValueRollback>
 #include <QWindow>
 
+#include <functional>
 #include <utility>
 
 namespace qbc::qt {
+
+namespace {
+
+// Keeps a window from taking any input while it stays drawn as it was, as
+// Windows does with a disabled owner window: QWidget::setEnabled would grey
+// every control. It filters the whole application, so that shortcuts sent
+// straight to a control are stopped too. A press on the window calls back.
+class InputBlock final : public QObject {
+public:
+    InputBlock(QWidget& window, std::function<void()> on_press)
+        : QObject(&window)
+        , m_window(window)
+        , m_on_press(std::move(on_press))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!Is_Input(event->type()) || !Inside(watched))
+            return false;
+        if (event->type() == QEvent::MouseButtonPress && watched == m_window.windowHandle())
+            m_on_press();
+        return true;
+    }
+
+private:
+    static bool Is_Input(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::Enter:
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+        case QEvent::NativeGesture:
+        case QEvent::Gesture:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    bool Inside(const QObject* object) const
+    {
+        if (object == m_window.windowHandle())
+            return true;
+        return object->isWidgetType() && static_cast<const QWidget*>(object)->window() == &m_window;
+    }
+
+    QWidget& m_window;
+    std::function<void()> m_on_press;
+};
+
+} // namespace
 
 frmMain::frmMain(Desktop& desktop, NumFormat format, QWidget* parent)
     : QWidget(parent)
@@ -132,7 +208,28 @@ void frmMain::Set_Clipboard_Text(std::string_view text)
 
 void frmMain::Set_Enabled(bool enabled)
 {
-    setEnabled(enabled);
+    if (enabled == Takes_Input())
+        return;
+    if (enabled) {
+        delete m_input_block;
+        m_input_block = nullptr;
+    } else {
+        // Clicks on the disabled window bring back the window that keeps it so.
+        m_input_block = new InputBlock(*this, [this] {
+            if (m_about)
+                Bring_Back_About();
+        });
+    }
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent change(this, changed);
+    QAccessible::updateAccessibility(&change);
+}
+
+void frmMain::Restore()
+{
+    if (isMinimized())
+        showNormal();
 }
 
 std::string frmMain::Focused_Control() const
@@ -143,10 +240,19 @@ std::string frmMain::Focused_Control() const
 
 void frmMain::Take_Focus(std::string_view control)
 {
-    activateWindow();
-    raise();
+    // Given now, the control has the focus once the window is active.
     if (QWidget* target = m_controls.get(control))
         target->setFocus(Qt::ActiveWindowFocusReason);
+    const auto activate = [this] {
+        activateWindow();
+        raise();
+    };
+    // The About window that hands the focus back is the active window until
+    // it is gone, and would take a window it activated before then along.
+    if (m_about)
+        connect(m_about, &QObject::destroyed, this, activate, Qt::SingleShotConnection);
+    else
+        activate();
 }
 
 void frmMain::Show_About()
@@ -158,8 +264,6 @@ void frmMain::Show_About()
         m_about->winId();
         m_about->windowHandle()->setTransientParent(window()->windowHandle());
         Centre_On_Screen(*m_about);
-        // Clicks on this window while it is disabled never reach a widget.
-        windowHandle()->installEventFilter(this);
     }
     Bring_Back_About();
 }
@@ -178,19 +282,13 @@ void frmMain::changeEvent(QEvent* event)
     // Turning to the disabled window (its taskbar button, a key of the
     // window manager) brings back the About window that keeps it disabled,
     // as Windows does for a disabled owner.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled() && m_about)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !Takes_Input() && m_about)
         Bring_Back_About();
     QWidget::changeEvent(event);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == windowHandle()) {
-        // So does a click on it, also when it is the active window already.
-        if (event->type() == QEvent::MouseButtonPress && !isEnabled() && m_about)
-            Bring_Back_About();
-        return QWidget::eventFilter(watched, event);
-    }
     if (event->type() == QEvent::KeyPress) {
         const int code = Char_Code(Key_Stroke(*static_cast<QKeyEvent*>(event)));
         if (watched == m_controls.get("txtForward"))
@@ -206,7 +304,7 @@ void frmMain::keyPressEvent(QKeyEvent* event)
 {
     // Esc presses the cancel button. While the preset list is open its popup
     // has the keyboard, so Esc there only closes the list.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_cancel) {
+    if (Button_For_Key(Key_Stroke(*event)) == WindowButton::Cancel && m_cancel) {
         m_cancel->click();
         return;
     }
@@ -215,6 +313,13 @@ void frmMain::keyPressEvent(QKeyEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    // Saving the session closes every window before the session ends; any
+    // other request comes from the window system or the user.
+    if (!m_logic.Query_Unload(
+            qApp->isSavingSession() ? UnloadMode::Session_End : UnloadMode::Window_System)) {
+        event->ignore();
+        return;
+    }
     m_logic.Unload();
     event->accept();
 }

@@ -23,6 +23,9 @@ public:
 
     // The About window while it is loaded.
     frmAbout* about() const { return m_about; }
+    // False while About keeps the window disabled: it takes no input, but
+    // is drawn as it was. A screen reader reads it as disabled.
+    bool Takes_Input() const { return !m_input_block; }
 
     bool Check_Value(std::string_view control) const override;
     void Set_Check_Value(std::string_view control, bool checked) override;
@@ -34,6 +37,7 @@ public:
     void Select_Preset(std::size_t index) override;
     void Set_Clipboard_Text(std::string_view text) override;
     void Set_Enabled(bool enabled) override;
+    void Restore() override;
     std::string Focused_Control() const override;
     void Take_Focus(std::string_view control) override;
     void Show_About() override;
@@ -52,6 +56,8 @@ private:
     BuiltControls m_controls;
     QPushButton* m_cancel = nullptr;
     QPointer<frmAbout> m_about;
+    // Installed on the application while the window is disabled.
+    QObject* m_input_block = nullptr;
     // While the logic sets a check box, which is not the user's click.
     bool m_setting_check = false;
     frmMainLogic m_logic;

@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "ControlIds.h"
 #include "core/Presets.h"
+#include "forms/Keys.h"
 #include "forms/frmMainDesign.h"
 #include "forms/win32/Dpi.h"
 #include "frmAbout.h"
@@ -11,6 +12,9 @@
 
 #include <commctrl.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace qbc::win32 {
@@ -22,28 +26,34 @@ static_assert(Identifies_Every_Control(Main_Ids, frmMainDesign));
 // Posted after an insertion the box's limit cut short, to take it back.
 constexpr UINT WM_UNDO_CUT_EDIT = WM_APP + 1;
 
-// Whether pasting the clipboard's text into the box leaves it within its
-// limit. A single-line box takes the text up to the first line break.
-bool Paste_Fits(HWND edit)
+// What a paste puts into the box, decided as in every program: the
+// clipboard's text without the line breaks it ends in, or nothing when the
+// paste is refused. The EDIT control's own paste would cut the text at its
+// first line break.
+std::optional<std::wstring> Pasted_Text(HWND edit)
 {
     const auto limit = static_cast<std::size_t>(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0));
     DWORD start = 0, end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const std::size_t kept = static_cast<std::size_t>(GetWindowTextLengthW(edit)) - (end - start);
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(edit))
-        return true;
-    std::size_t pasted = 0;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
-            const std::size_t room = limit > kept ? limit - kept : 0;
-            while (pasted <= room && text[pasted] != L'\0' && text[pasted] != L'\r'
-                && text[pasted] != L'\n')
-                ++pasted;
-            GlobalUnlock(data);
+    std::wstring clipboard;
+    if (IsClipboardFormatAvailable(CF_UNICODETEXT) && OpenClipboard(edit)) {
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+                clipboard = text;
+                GlobalUnlock(data);
+            }
         }
+        CloseClipboard();
     }
-    CloseClipboard();
-    return kept + pasted <= limit;
+    static_assert(sizeof(wchar_t) == sizeof(char16_t));
+    const std::optional<std::u16string_view> pasted = qbc::Pasted_Text(
+        std::u16string_view(reinterpret_cast<const char16_t*>(clipboard.data()), clipboard.size()),
+        kept, limit);
+    if (!pasted)
+        return std::nullopt;
+    clipboard.resize(pasted->size());
+    return clipboard;
 }
 
 } // namespace
@@ -128,7 +138,13 @@ INT_PTR CALLBACK frmMain::Dialog_Proc(HWND window, UINT message, WPARAM wparam, 
     case WM_SIZE:
         return self->m_layout.Dpi_Message(window, message, wparam, lparam);
     case WM_CLOSE:
-        self->m_logic.Unload();
+        // Also sent while the window is disabled (a WM_SYSCOMMAND posted to it).
+        if (self->m_logic.Query_Unload(UnloadMode::Window_System))
+            self->m_logic.Unload();
+        return TRUE;
+    case WM_ENDSESSION:
+        if (wparam && self->m_logic.Query_Unload(UnloadMode::Session_End))
+            self->m_logic.Unload();
         return TRUE;
     case WM_NCDESTROY:
         self->m_hwnd = nullptr;
@@ -212,12 +228,14 @@ LRESULT CALLBACK frmMain::Edit_Proc(
             return DefSubclassProc(edit, message, wparam, lparam) | DLGC_WANTMESSAGE;
         break;
     case WM_PASTE:
-        // A paste that would pass the box's limit is refused whole, never cut.
-        if (!Paste_Fits(edit)) {
+        if (const std::optional<std::wstring> pasted = Pasted_Text(edit)) {
+            // Nothing to paste leaves the selection as it is.
+            if (!pasted->empty())
+                SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted->c_str()));
+        } else {
             MessageBeep(MB_OK);
-            return 0;
         }
-        break;
+        return 0;
     case WM_KEYDOWN:
         // Shift+Insert pastes without a WM_PASTE; send one so the limit sees it.
         if (wparam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0) {
@@ -309,6 +327,12 @@ void frmMain::Set_Clipboard_Text(std::string_view text)
 void frmMain::Set_Enabled(bool enabled)
 {
     EnableWindow(m_hwnd, enabled);
+}
+
+void frmMain::Restore()
+{
+    if (IsIconic(m_hwnd))
+        ShowWindow(m_hwnd, SW_RESTORE);
 }
 
 std::string frmMain::Focused_Control() const

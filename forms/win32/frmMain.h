@@ -32,6 +32,7 @@ public:
     void Select_Preset(std::size_t index) override;
     void Set_Clipboard_Text(std::string_view text) override;
     void Set_Enabled(bool enabled) override;
+    void Restore() override;
     std::string Focused_Control() const override;
     void Take_Focus(std::string_view control) override;
     void Show_About() override;

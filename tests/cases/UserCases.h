@@ -25,6 +25,7 @@ enum class Do {
     Key, // the control takes the focus, then the key is pressed and released
     Pick, // the preset list dropped with the keyboard and the entry picked
     Close, // the window system's close request: the close box or the system menu
+    Paste, // the text put on the clipboard, the box's text selected, then Ctrl+V
 };
 
 struct Step {
@@ -56,6 +57,10 @@ inline Step Pick(std::string label)
 inline Step Close(std::string window)
 {
     return { Do::Close, std::move(window) };
+}
+inline Step Paste(std::string control, std::string text)
+{
+    return { Do::Paste, std::move(control), std::move(text) };
 }
 
 enum class Icon { Exclamation, Critical };
@@ -272,6 +277,29 @@ inline const std::vector<UserCase>& All()
         { .name = "Ctrl+Return in txtForward does not calculate",
             .steps = { Type("txtForward", "100"), Key("txtForward", "Ctrl+Return") },
             .rows = idle },
+        // Alt with a letter no access key has is a system key: nothing typed.
+        { .name = "Alt+H types nothing into a box",
+            .steps = { Click("chkHours"), Type("txtHours", "90"), Key("txtHours", "Alt+H") },
+            .rows = "[ ]0 [x]90 [ ]0 [ ]0" },
+        { .name = "Alt+Shift+Z types nothing into txtForward",
+            .steps = { Type("txtForward", "90"), Key("txtForward", "Alt+Shift+Z") },
+            .texts = { { "txtForward", "90" } } },
+
+        // A paste is taken whole or refused whole; only the line breaks it
+        // ends in go.
+        { .name = "a pasted line loses its line break",
+            .steps = { Click("chkMinutes"), Paste("txtMinutes", "12\r\n"),
+                Key("txtMinutes", "Return") },
+            .rows = "[x]12 [ ]0 [ ]0 [ ]0",
+            .texts = { { "txtForward", "12" } } },
+        { .name = "a paste of two lines is refused",
+            .steps = { Click("chkMinutes"), Type("txtMinutes", "5"), Paste("txtMinutes", "12\n34"),
+                Key("txtMinutes", "Return") },
+            .rows = "[x]5 [ ]0 [ ]0 [ ]0",
+            .texts = { { "txtForward", "5" } } },
+        { .name = "a paste that starts with a line break is refused",
+            .steps = { Type("txtForward", "7"), Paste("txtForward", "\r\n12") },
+            .texts = { { "txtForward", "7" } } },
 
         // Reverse: txtForward stays as typed.
         { .name = "reverse, Return with 100",
@@ -391,6 +419,12 @@ inline const std::vector<UserCase>& All()
 
         // Ending the program.
         { .name = "Esc ends the program", .steps = { Key("chkMinutes", "Esc") }, .ended = true },
+        { .name = "Shift+Esc ends the program",
+            .steps = { Key("chkMinutes", "Shift+Esc") },
+            .ended = true },
+        { .name = "Shift+Esc in txtHours ends the program",
+            .steps = { Click("chkHours"), Key("txtHours", "Shift+Esc") },
+            .ended = true },
         { .name = "Esc in txtForward ends the program",
             .steps = { Key("txtForward", "Esc") },
             .ended = true },
@@ -445,9 +479,18 @@ inline const std::vector<UserCase>& All()
         about_closed_by("Return", Key("frmAbout.imgLogo", "Return")),
         about_closed_by("keypad Enter", Key("frmAbout.imgLogo", "Enter")),
         about_closed_by("Esc", Key("frmAbout.imgLogo", "Esc")),
+        about_closed_by("Shift+Esc", Key("frmAbout.imgLogo", "Shift+Esc")),
+        about_closed_by("Shift+Return", Key("frmAbout.imgLogo", "Shift+Return")),
         about_closed_by("Alt+C", Key("frmAbout.imgLogo", "Alt+C")),
         about_closed_by("Alt+F4", Key("frmAbout.imgLogo", "Alt+F4")),
         about_closed_by("its close box", Close("frmAbout")),
+        // The main window takes no input while About is open, not even the
+        // window system's request to close it.
+        { .name = "the main window's close box does nothing while About is open",
+            .steps = { Click("cmdAbout"), Close("frmMain") },
+            .enabled = { { "frmMain", "false" } },
+            .focus = "frmAbout.imgLogo",
+            .about_open = true },
         { .name = "About opened again shows the same caption",
             .steps = { Key("chkMinutes", "Alt+A"), Key("frmAbout.imgLogo", "Esc"),
                 Key("chkMinutes", "Alt+A") },

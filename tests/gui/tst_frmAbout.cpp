@@ -42,6 +42,12 @@ QColor Colour(const QLabel* label)
     return label->palette().color(QPalette::WindowText);
 }
 
+// What a screen reader reads.
+bool Read_As_Enabled(QWidget* widget)
+{
+    return !QAccessible::queryAccessibleInterface(widget)->state().disabled;
+}
+
 } // namespace
 
 class tst_frmAbout : public QObject {
@@ -52,6 +58,7 @@ private slots:
     void cleanup();
 
     void opensOverTheDisabledMainWindow();
+    void mainWindowTakesNoInputAndKeepsItsLook();
     void closesEveryWayAndGivesTheMainWindowBack_data();
     void closesEveryWayAndGivesTheMainWindowBack();
     void linkIsRedWhileHeldAndOpensWhenBlueAgain_data();
@@ -103,7 +110,8 @@ void tst_frmAbout::opensOverTheDisabledMainWindow()
 {
     qbc::qt::frmAbout* about = Open_About();
     QVERIFY(about && about->isVisible());
-    QVERIFY(!m_main->isEnabled());
+    QVERIFY(!m_main->Takes_Input());
+    QVERIFY(!Read_As_Enabled(m_main.get()));
     // Not modal: only the disabled main window keeps the user in it.
     QVERIFY(!about->isModal());
     QVERIFY(about->isEnabled());
@@ -127,6 +135,38 @@ void tst_frmAbout::opensOverTheDisabledMainWindow()
     QCOMPARE(
         Find<QLabel>(*about, "urlTindrel")->text(), QStringLiteral("https://tindrel.example/"));
     QVERIFY(Find<QPushButton>(*about, "cmdClose")->isDefault());
+}
+
+// As Windows keeps a disabled owner window: drawn as before, deaf to the
+// mouse and to the window system's close request, and read as disabled.
+void tst_frmAbout::mainWindowTakesNoInputAndKeepsItsLook()
+{
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another window"));
+    other.resize(100, 100);
+    QVERIFY(Activate(other));
+    const QImage inactive = m_main->grab().toImage();
+    other.close();
+    QVERIFY(Activate(*m_main));
+
+    Find<QWidget>(*m_main, "chkMinutes")->setFocus();
+    QTest::keyClick(m_main->windowHandle(), Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(m_main->about() && m_main->about()->isVisible());
+    QPointer<qbc::qt::frmAbout> about = m_main->about();
+    QVERIFY(Activate(*about));
+    QVERIFY(m_main->grab().toImage() == inactive);
+
+    auto* chkHours = Find<QCheckBox>(*m_main, "chkHours");
+    QTest::mouseClick(chkHours, Qt::LeftButton, {}, QPoint(6, chkHours->height() / 2));
+    QTest::mouseClick(Find<QPushButton>(*m_main, "cmdClose"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(*m_main, "cmdAbout"), Qt::LeftButton);
+    m_main->windowHandle()->close(); // the close box, Alt+F4
+    QTest::qWait(50);
+    QVERIFY(!chkHours->isChecked());
+    QCOMPARE(m_desktop->end_program_calls, 0);
+    QVERIFY(m_main->isVisible() && about && about->isVisible());
+    QCOMPARE(m_desktop->init_xp_calls, 2);
+    QVERIFY(!Read_As_Enabled(m_main.get()));
 }
 
 void tst_frmAbout::closesEveryWayAndGivesTheMainWindowBack_data()
@@ -158,7 +198,8 @@ void tst_frmAbout::closesEveryWayAndGivesTheMainWindowBack()
         window->close(); // the window system's own close: close box, Alt+F4
 
     QTRY_VERIFY(!about);
-    QVERIFY(m_main->isEnabled());
+    QVERIFY(m_main->Takes_Input());
+    QVERIFY(Read_As_Enabled(m_main.get()));
     QTRY_COMPARE(QApplication::activeWindow(), m_main.get());
     QCOMPARE(QApplication::focusWidget(), Find<QWidget>(*m_main, "cmdAbout"));
     QCOMPARE(m_desktop->end_program_calls, 0);
@@ -286,7 +327,7 @@ void tst_frmAbout::opensAfreshEachTime()
     for (const char* name : { "urlPellowinHome", "urlTindrel" })
         QCOMPARE(Colour(Find<QLabel>(*second, name)), Blue);
     QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>(*second, "imgLogo"));
-    QVERIFY(!m_main->isEnabled());
+    QVERIFY(!m_main->Takes_Input());
     QCOMPARE(m_desktop->init_xp_calls, 3);
 }
 
@@ -318,7 +359,7 @@ void tst_frmAbout::updateButtonOnlyShowsTheNotice()
         qbc::MessageIcon::Exclamation, std::string(qbc::Warning_Title) };
     QTRY_VERIFY(m_desktop->messages == std::vector { notice });
     QVERIFY(m_main->about() == about && about->isVisible());
-    QVERIFY(!m_main->isEnabled());
+    QVERIFY(!m_main->Takes_Input());
     QVERIFY(m_desktop->links.empty());
 }
 

@@ -68,7 +68,7 @@ void tst_hostile_input::Paste_Into(QLineEdit* box, const QString& text)
 QStringList tst_hostile_input::Rest_Shown() const
 {
     return { m_main->windowTitle(), control<QComboBox>("lstPresets")->currentText(),
-        m_main->isEnabled() ? "enabled" : "disabled" };
+        m_main->Takes_Input() ? "enabled" : "disabled" };
 }
 
 void tst_hostile_input::pastedTextGetsTheRulesAnswer_data()

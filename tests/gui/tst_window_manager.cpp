@@ -6,6 +6,7 @@
 
 #include "forms/qt/frmAbout.h"
 
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 
@@ -13,14 +14,19 @@ using namespace gui_test;
 
 namespace {
 
-QString Property(const QWidget& window, const char* name)
+QString Xprop(const QWidget& window, const char* name)
 {
     QProcess xprop;
     xprop.start(QStringLiteral("xprop"),
         { QStringLiteral("-id"), QString::number(window.winId()), QLatin1String(name) });
     if (!xprop.waitForFinished(5000))
         return QStringLiteral("xprop did not finish");
-    return QString::fromLatin1(xprop.readAllStandardOutput()).section(QLatin1Char('='), 1);
+    return QString::fromLatin1(xprop.readAllStandardOutput());
+}
+
+QString Property(const QWidget& window, const char* name)
+{
+    return Xprop(window, name).section(QLatin1Char('='), 1);
 }
 
 // The functions a window asks for in its Motif hints, which window managers
@@ -59,6 +65,9 @@ private slots:
     void cleanup() { Close_Main(); }
 
     void windowsAskForNoMaximiseAndAboutForNoMinimise();
+    void aboutIsADialogOfTheMainWindow();
+    void aboutIsMinimisedAndRestoredWithTheMainWindow();
+    void aboutClosedRestoresAMinimisedMainWindow();
     void turningToTheMainWindowBringsAMinimisedAboutBack_data();
     void turningToTheMainWindowBringsAMinimisedAboutBack();
 };
@@ -82,6 +91,62 @@ void tst_window_manager::windowsAskForNoMaximiseAndAboutForNoMinimise()
                 qPrintable(window->objectName() + ": " + offered.join(' ')));
     }
     about->close();
+}
+
+// One taskbar entry, and kept above the main window: a dialog marked as a
+// transient of it.
+void tst_window_manager::aboutIsADialogOfTheMainWindow()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server with a window manager");
+    qbc::qt::frmAbout* about = Open_About();
+    QVERIFY(about);
+    const QString main_id = QStringLiteral("0x%1").arg(m_main->winId(), 0, 16);
+    QCOMPARE(Xprop(*about, "WM_TRANSIENT_FOR").trimmed(),
+        QStringLiteral("WM_TRANSIENT_FOR(WINDOW): window id # ") + main_id);
+    QVERIFY2(Property(*about, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_DIALOG"),
+        qPrintable(Property(*about, "_NET_WM_WINDOW_TYPE")));
+    about->close();
+}
+
+bool Minimised(const QWidget& window)
+{
+    return window.windowState() & Qt::WindowMinimized;
+}
+
+void tst_window_manager::aboutIsMinimisedAndRestoredWithTheMainWindow()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server with a window manager");
+    QPointer<qbc::qt::frmAbout> about = Open_About();
+    QVERIFY(about);
+    // The window manager's answers to the activation requests first: a
+    // late one would bring the windows back.
+    QTest::qWait(300);
+    m_main->showMinimized();
+    QTRY_VERIFY(Xprop(*m_main, "WM_STATE").contains(QLatin1String("Iconic")));
+    QTRY_VERIFY(Xprop(*about, "WM_STATE").contains(QLatin1String("Iconic")));
+
+    m_main->showNormal();
+    QTRY_VERIFY(Xprop(*about, "WM_STATE").contains(QLatin1String("Normal")));
+    QTRY_VERIFY(about->isActiveWindow());
+    about->close();
+    QTRY_VERIFY(m_main->isActiveWindow());
+}
+
+// However the main window came to be minimised, it is back, active and
+// focused once About has gone.
+void tst_window_manager::aboutClosedRestoresAMinimisedMainWindow()
+{
+    QPointer<qbc::qt::frmAbout> about = Open_About();
+    QVERIFY(about);
+    m_main->showMinimized();
+    QTRY_VERIFY(Minimised(*m_main));
+    about->close();
+    QTRY_VERIFY(!about);
+    QTRY_VERIFY(!Minimised(*m_main));
+    QTRY_VERIFY(m_main->isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>("cmdAbout"));
 }
 
 void tst_window_manager::turningToTheMainWindowBringsAMinimisedAboutBack_data()
@@ -113,7 +178,7 @@ void tst_window_manager::turningToTheMainWindowBringsAMinimisedAboutBack()
         m_main->activateWindow();
     QTRY_VERIFY(!(about->windowState() & Qt::WindowMinimized));
     QTRY_VERIFY(about->isActiveWindow());
-    QVERIFY(!m_main->isEnabled());
+    QVERIFY(!m_main->Takes_Input());
     about->close();
     QTRY_VERIFY(m_main->isActiveWindow());
 }

@@ -278,10 +278,14 @@ TEST_F(MainWindow, ReadsNoCommandLine)
 
 // The disabled main window takes no input, but the window system (End task,
 // shutdown) can still close it.
-TEST_F(MainWindow, EndsWhenTheWindowSystemClosesItWithAboutOpen)
+// The window About keeps disabled ignores the window system's close
+// request; the end of the session still ends the program.
+TEST_F(MainWindow, WithAboutOpenEndsOnlyWithTheSession)
 {
     ASSERT_TRUE(Open_About(app));
     PostMessageW(app.main, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(app.Ended(500));
+    PostMessageW(app.main, WM_ENDSESSION, TRUE, 0);
     EXPECT_TRUE(app.Ended());
     EXPECT_EQ(app.Exit_Code(), 0u);
 }

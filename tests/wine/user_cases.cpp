@@ -210,6 +210,14 @@ protected:
         case Do::Key:
             Press_In(control, step.text);
             break;
+        case Do::Paste:
+            ASSERT_TRUE(IsWindowEnabled(control)) << step.control << " takes a paste";
+            Put_On_Clipboard(step.text);
+            Focus(m_app, control);
+            PostMessageW(control, EM_SETSEL, 0, -1);
+            m_app.Settle();
+            Press_In(control, "Ctrl+V");
+            break;
         case Do::Close:
             PostMessageW(control, WM_SYSCOMMAND, SC_CLOSE, 0);
             m_app.Settle();
