@@ -8,19 +8,29 @@ endif()
 
 set(nsi ${PROJECT_SOURCE_DIR}/installer/quelvane-ban-calculator.nsi)
 set(icon ${PROJECT_SOURCE_DIR}/resources/win32/app.ico)
+set(wizard ${PROJECT_SOURCE_DIR}/resources/win32/wizard.bmp)
 set(setup ${PROJECT_BINARY_DIR}/quelvane-ban-calculator-${PROJECT_VERSION}-setup.exe)
+# NSIS keeps the date of each file it packs: those go in from a folder of
+# copies dated QBC_SOURCE_DATE_EPOCH, so a rebuild packs the same dates.
+set(packed ${PROJECT_BINARY_DIR}/installer-files)
 add_custom_command(OUTPUT ${setup}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${packed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${packed}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quelvane-ban-calculator> ${wizard} ${packed}
+    COMMAND touch -d @${QBC_SOURCE_DATE_EPOCH} ${packed}/$<TARGET_FILE_NAME:quelvane-ban-calculator>
+            ${packed}/wizard.bmp
     COMMAND ${QBC_MAKENSIS} -V2 -WX
         "-DTITLE=${QBC_APP_TITLE}"
         -DVERSION=${PROJECT_VERSION}
         -DFILE_VERSION=${QBC_FILE_VERSION}
         "-DPUBLISHER=${QBC_PUBLISHER}"
         -DREG_KEY=${PROJECT_NAME}
-        -DEXE=$<TARGET_FILE:quelvane-ban-calculator>
+        -DEXE=${packed}/$<TARGET_FILE_NAME:quelvane-ban-calculator>
         -DICON=${icon}
+        -DWIZARD_BITMAP=${packed}/wizard.bmp
         -DOUTFILE=${setup}
         ${nsi}
-    DEPENDS quelvane-ban-calculator ${nsi} ${icon}
+    DEPENDS quelvane-ban-calculator ${nsi} ${icon} ${wizard}
     COMMENT "Building the installer ${setup}"
     VERBATIM)
 add_custom_target(installer DEPENDS ${setup})

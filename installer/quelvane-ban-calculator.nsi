@@ -1,6 +1,6 @@
 ; The Windows installer. cmake/Installer.cmake passes the program's
-; identity: TITLE, VERSION, FILE_VERSION, PUBLISHER, REG_KEY, EXE, ICON
-; and OUTFILE.
+; identity: TITLE, VERSION, FILE_VERSION, PUBLISHER, REG_KEY, EXE, ICON,
+; WIZARD_BITMAP and OUTFILE.
 Unicode true
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
@@ -14,6 +14,8 @@ RequestExecutionLevel admin
 !define SHORTCUT "$SMPROGRAMS\${TITLE}.lnk"
 
 Name "${TITLE} ${VERSION}"
+; The line above the buttons names the program, not the installer's maker.
+BrandingText "${TITLE} ${VERSION}"
 OutFile "${OUTFILE}"
 ; A 32-bit program: on 64-bit Windows this is "Program Files (x86)".
 InstallDir "$PROGRAMFILES\${TITLE}"
@@ -29,6 +31,8 @@ VIAddVersionKey "LegalCopyright" "Copyright (C) ${PUBLISHER}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+; The header shows the icon; the finish page, the program's logo.
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WIZARD_BITMAP}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
