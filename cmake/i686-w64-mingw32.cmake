@@ -16,14 +16,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Every double operation rounds to a double, as on x86-64: x87 code keeps
-# intermediate results at the precision MinGW's start-up leaves the unit in
-# (64 bits), which rounds chains of products once at the end and gives other
-# minutes. SSE2 arithmetic also cannot be changed behind the program's back by
-# a DLL that resets the x87 control word. The floor is a Pentium 4 or Athlon
-# 64, which every Windows since 8 requires anyway.
-set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
-set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
-
 # One self-contained .exe: no MinGW runtime DLLs to ship beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
