@@ -369,6 +369,37 @@ TEST_F(AboutWindow, HasAFixedBorderAndCyclesLogoUpdateClose)
     }
 }
 
+// What the logo shows, pixel for pixel, as one number.
+std::uint64_t Picture_Of(HWND control)
+{
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    Count_Pixels(control, [&](int r, int g, int b) {
+        hash = (hash ^ static_cast<std::uint64_t>(r << 16 | g << 8 | b)) * 0x100000001b3u;
+        return false;
+    });
+    return hash;
+}
+
+// The window opens with the focus on the logo: it must show it, as every
+// control that takes the focus does, and stop showing it when it goes.
+TEST_F(AboutWindow, LogoShowsTheFocusWhileItHasIt)
+{
+    HWND logo = app.Item(About_Id("imgLogo"), about);
+    ASSERT_EQ(app.Focus(), logo);
+    app.Settle();
+    const std::uint64_t focused = Picture_Of(logo);
+    app.Key(logo, VK_TAB);
+    ASSERT_TRUE(Wait_For([&] { return app.Focus() == app.Item(About_Id("cmdUpdate"), about); }));
+    app.Settle();
+    const std::uint64_t unfocused = Picture_Of(logo);
+    EXPECT_NE(focused, unfocused) << "no focus mark while the logo has the focus";
+    for (int i = 0; i < 2; ++i)
+        app.Key(app.Focus(), VK_TAB);
+    ASSERT_TRUE(Wait_For([&] { return app.Focus() == logo; }));
+    app.Settle();
+    EXPECT_EQ(Picture_Of(logo), focused) << "the same mark when the focus comes back";
+}
+
 TEST_F(AboutWindow, IsCentredFrameIncluded)
 {
     Expect_Centred(about);
