@@ -527,15 +527,13 @@ std::vector<QWidget*> Build_Controls(QWidget& window, const WindowDesign& design
             built_control(control.name)->setAccessibleName(To_Q(Accessible_Name(design, control)));
     }
 
-    // A check box and the edit box that begins level with it are a row.
-    for (const ControlDesign& check : design.controls) {
-        if (check.kind != ControlKind::Check_Box)
-            continue;
-        for (const ControlDesign& box : design.controls)
-            if (box.kind == ControlKind::Edit_Box
-                && design.Client_Place(box).top == design.Client_Place(check).top)
-                static_cast<RowCheckBox*>(built_control(check.name))
-                    ->Align_With(static_cast<QLineEdit*>(built_control(box.name)));
+    // An edit box that its row's check box names: the two are a row, and the
+    // caption goes on the line of the box's text.
+    for (const ControlDesign& box : design.controls) {
+        const ControlDesign* check = design.find(box.labelled_by);
+        if (box.kind == ControlKind::Edit_Box && check && check->kind == ControlKind::Check_Box)
+            static_cast<RowCheckBox*>(built_control(check->name))
+                ->Align_With(static_cast<QLineEdit*>(built_control(box.name)));
     }
 
     QWidget* previous = nullptr;
