@@ -313,13 +313,6 @@ void frmMain::keyPressEvent(QKeyEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    // Saving the session closes every window before the session ends; any
-    // other request comes from the window system or the user.
-    if (!m_logic.Query_Unload(
-            qApp->isSavingSession() ? UnloadMode::Session_End : UnloadMode::Window_System)) {
-        event->ignore();
-        return;
-    }
     m_logic.Unload();
     event->accept();
 }

@@ -484,13 +484,11 @@ inline const std::vector<UserCase>& All()
         about_closed_by("Alt+C", Key("frmAbout.imgLogo", "Alt+C")),
         about_closed_by("Alt+F4", Key("frmAbout.imgLogo", "Alt+F4")),
         about_closed_by("its close box", Close("frmAbout")),
-        // The main window takes no input while About is open, not even the
-        // window system's request to close it.
-        { .name = "the main window's close box does nothing while About is open",
+        // The main window takes no input while About is open, but a close
+        // request that reaches it (a taskbar's Close) ends the program.
+        { .name = "the main window closed while About is open ends the program",
             .steps = { Click("cmdAbout"), Close("frmMain") },
-            .enabled = { { "frmMain", "false" } },
-            .focus = "frmAbout.imgLogo",
-            .about_open = true },
+            .ended = true },
         { .name = "About opened again shows the same caption",
             .steps = { Key("chkMinutes", "Alt+A"), Key("frmAbout.imgLogo", "Esc"),
                 Key("chkMinutes", "Alt+A") },

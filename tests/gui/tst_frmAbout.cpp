@@ -138,7 +138,8 @@ void tst_frmAbout::opensOverTheDisabledMainWindow()
 }
 
 // As Windows keeps a disabled owner window: drawn as before, deaf to the
-// mouse and to the window system's close request, and read as disabled.
+// mouse, and read as disabled. A close request that reaches it still ends
+// the program.
 void tst_frmAbout::mainWindowTakesNoInputAndKeepsItsLook()
 {
     QWidget other;
@@ -160,13 +161,15 @@ void tst_frmAbout::mainWindowTakesNoInputAndKeepsItsLook()
     QTest::mouseClick(chkHours, Qt::LeftButton, {}, QPoint(6, chkHours->height() / 2));
     QTest::mouseClick(Find<QPushButton>(*m_main, "cmdClose"), Qt::LeftButton);
     QTest::mouseClick(Find<QPushButton>(*m_main, "cmdAbout"), Qt::LeftButton);
-    m_main->windowHandle()->close(); // the close box, Alt+F4
     QTest::qWait(50);
     QVERIFY(!chkHours->isChecked());
     QCOMPARE(m_desktop->end_program_calls, 0);
     QVERIFY(m_main->isVisible() && about && about->isVisible());
     QCOMPARE(m_desktop->init_xp_calls, 2);
     QVERIFY(!Read_As_Enabled(m_main.get()));
+
+    m_main->windowHandle()->close(); // a taskbar's Close, the window manager's request
+    QCOMPARE(m_desktop->end_program_calls, 1);
 }
 
 void tst_frmAbout::closesEveryWayAndGivesTheMainWindowBack_data()
