@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "Layout.h"
+#include "Taskbar.h"
 #include "frmAbout.h"
 #include "shell/qt/QtText.h"
 
@@ -260,9 +261,11 @@ void frmMain::Show_About()
     if (!m_about) {
         m_about = new frmAbout(m_logic, m_desktop);
         // Not a child widget (that would disable it with this window), but a
-        // transient of it, so the window manager keeps it above this one.
+        // transient of it, so the window manager keeps it above this one,
+        // and no taskbar entry of its own.
         m_about->winId();
         m_about->windowHandle()->setTransientParent(window()->windowHandle());
+        Skip_Taskbar(*m_about->windowHandle());
         Centre_On_Screen(*m_about);
     }
     Bring_Back_About();

@@ -9,10 +9,17 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 using namespace gui_test;
@@ -72,6 +79,7 @@ private slots:
     void updateButtonOnlyShowsTheNotice();
     void tabCyclesLogoUpdateClose();
     void accessibleNames();
+    void staysOffTheTaskbar();
 
 private:
     qbc::qt::frmAbout* Open_About();
@@ -388,6 +396,43 @@ void tst_frmAbout::accessibleNames()
     for (QWidget* widget : about->findChildren<QWidget*>())
         QVERIFY2(!name(widget).isEmpty(), qPrintable(widget->objectName()));
     QCOMPARE(name(Find<QWidget>(*about, "urlTindrel")), QStringLiteral("https://tindrel.example/"));
+}
+
+namespace {
+
+xcb_atom_t X_Atom(xcb_connection_t* connection, const char* name)
+{
+    auto* reply = xcb_intern_atom_reply(connection,
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+        nullptr);
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+} // namespace
+
+// Some window managers (icewm) give a dialog of another window a taskbar
+// button of its own unless the dialog asks them not to.
+void tst_frmAbout::staysOffTheTaskbar()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        QSKIP("an X11 window state; run on the xcb platform");
+    qbc::qt::frmAbout* about = Open_About();
+    QVERIFY(about);
+    auto* reply = xcb_get_property_reply(connection,
+        xcb_get_property(connection, 0, static_cast<xcb_window_t>(about->winId()),
+            X_Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64),
+        nullptr);
+    QVERIFY(reply);
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const xcb_atom_t skip = X_Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+    const bool skipped = std::find(atoms, atoms + count, skip) != atoms + count;
+    std::free(reply);
+    QVERIFY(skipped);
 }
 
 QBC_GUI_TEST_MAIN(tst_frmAbout)
