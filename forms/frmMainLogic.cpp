@@ -138,14 +138,12 @@ void frmMainLogic::About_Click()
 {
     // Disabling the window may take its focus away; remember where it was.
     m_focus_before_about = m_view.Focused_Control();
-    m_about_open = true;
     m_view.Set_Enabled(false);
     m_view.Show_About();
 }
 
 void frmMainLogic::About_Unload()
 {
-    m_about_open = false;
     // The window comes back from wherever the user put it meanwhile.
     m_view.Restore();
     m_view.Set_Enabled(true);
@@ -157,11 +155,6 @@ void frmMainLogic::About_Unload()
 void frmMainLogic::Close_Click()
 {
     m_desktop.End_Program();
-}
-
-bool frmMainLogic::Query_Unload(UnloadMode mode) const
-{
-    return mode == UnloadMode::Session_End || !m_about_open;
 }
 
 void frmMainLogic::Unload()

@@ -49,8 +49,6 @@ void Read_State(const frmMainView& view, BanState& state);
 // in stays where it is.
 void Show_State(frmMainView& view, const BanState& state);
 
-enum class UnloadMode { Window_System, Session_End };
-
 class frmMainLogic {
 public:
     frmMainLogic(frmMainView& view, Desktop& desktop, NumFormat format);
@@ -81,11 +79,10 @@ public:
     // The About window has unloaded.
     void About_Unload();
     void Close_Click();
-    // Whether a request to close the window goes ahead: the window system's
-    // (close box, system menu, Alt+F4) does not while About keeps the window
-    // disabled, as a disabled window takes no input; the end of the session
-    // always does.
-    bool Query_Unload(UnloadMode mode) const;
+    // However the window was closed: its close box, the system menu, Alt+F4,
+    // a taskbar's or task list's request, the end of the session. It ends
+    // the program even while About keeps the window disabled, since a close
+    // request that reaches a disabled window still comes from the user.
     void Unload();
 
     const BanState& state() const { return m_state; }
@@ -100,7 +97,6 @@ private:
     BanState m_state;
     std::size_t m_applied_preset = 0;
     std::string m_focus_before_about;
-    bool m_about_open = false;
 };
 
 } // namespace qbc

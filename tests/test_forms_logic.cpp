@@ -515,35 +515,6 @@ TEST_F(MainLogic, FocusAfterAbout)
     }
 }
 
-// The window system cannot close a window that takes no input; the end of
-// the session still closes it.
-TEST_F(MainLogic, AboutKeepsTheWindowOpenAgainstTheWindowSystem)
-{
-    struct Case {
-        const char* name;
-        bool about_clicked, about_unloaded;
-        UnloadMode mode;
-        bool closes;
-    };
-    const Case cases[] = {
-        { "the close box", false, false, UnloadMode::Window_System, true },
-        { "the close box with About open", true, false, UnloadMode::Window_System, false },
-        { "the close box after About", true, true, UnloadMode::Window_System, true },
-        { "the session ends", false, false, UnloadMode::Session_End, true },
-        { "the session ends with About open", true, false, UnloadMode::Session_End, true },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MainRig rig;
-        if (c.about_clicked)
-            rig.logic.About_Click();
-        if (c.about_unloaded)
-            rig.logic.About_Unload();
-        EXPECT_EQ(rig.logic.Query_Unload(c.mode), c.closes);
-        EXPECT_EQ(rig.desktop.end_program_calls, 0);
-    }
-}
-
 // The window given back is restored first, then enabled, then focused: a
 // minimised window cannot take the focus.
 TEST_F(MainLogic, AboutUnloadRestoresTheWindowBeforeFocusingIt)
@@ -558,11 +529,15 @@ TEST_F(MainLogic, AboutUnloadRestoresTheWindowBeforeFocusingIt)
     EXPECT_FALSE(view.minimised);
 }
 
+// Closing the window ends the program even while About keeps it disabled.
 TEST_F(MainLogic, CloseAndUnloadEndTheProgram)
 {
     logic.Close_Click();
     logic.Unload();
     EXPECT_EQ(desktop.end_program_calls, 2);
+    logic.About_Click();
+    logic.Unload();
+    EXPECT_EQ(desktop.end_program_calls, 3);
 }
 
 struct CentreCase {

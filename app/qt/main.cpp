@@ -20,8 +20,9 @@
 int main(int argc, char* argv[])
 {
     if (!qbc::qt::Has_Display()) {
-        std::fputs("quelvane-ban-calculator: no display to show the window on"
-                   " (run it under xvfb-run -a or set QT_QPA_PLATFORM=offscreen)\n",
+        std::fputs("quelvane-ban-calculator: no graphical desktop to show the window on"
+                   " (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop"
+                   " session\n",
             stderr);
         return 1;
     }

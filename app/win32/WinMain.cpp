@@ -21,6 +21,19 @@ bool Is_Dialog(HWND window)
     return window && GetClassLongPtrW(window, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG);
 }
 
+// A character for a control that takes none (a button, a check box, the
+// logo), which the dialog manager would match against the access keys as
+// if Alt were held. Access keys go with Alt only, so the control gets the
+// character itself and ignores it.
+bool Is_Plain_Character_For_A_Button(const MSG& message)
+{
+    if (message.message != WM_CHAR)
+        return false;
+    const LRESULT wants = SendMessageW(
+        message.hwnd, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));
+    return (wants & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) == 0;
+}
+
 } // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
@@ -34,7 +47,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         // The dialog manager gives both windows Tab, access keys, Enter and Esc.
         HWND window = GetAncestor(message.hwnd, GA_ROOT);
-        if (Is_Dialog(window) && IsDialogMessageW(window, &message))
+        if (Is_Dialog(window) && !Is_Plain_Character_For_A_Button(message)
+            && IsDialogMessageW(window, &message))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "Layout.h"
+#include "Taskbar.h"
 #include "frmAbout.h"
 #include "shell/qt/QtText.h"
 
@@ -260,9 +261,11 @@ void frmMain::Show_About()
     if (!m_about) {
         m_about = new frmAbout(m_logic, m_desktop);
         // Not a child widget (that would disable it with this window), but a
-        // transient of it, so the window manager keeps it above this one.
+        // transient of it, so the window manager keeps it above this one,
+        // and no taskbar entry of its own.
         m_about->winId();
         m_about->windowHandle()->setTransientParent(window()->windowHandle());
+        Skip_Taskbar(*m_about->windowHandle());
         Centre_On_Screen(*m_about);
     }
     Bring_Back_About();
@@ -313,13 +316,6 @@ void frmMain::keyPressEvent(QKeyEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    // Saving the session closes every window before the session ends; any
-    // other request comes from the window system or the user.
-    if (!m_logic.Query_Unload(
-            qApp->isSavingSession() ? UnloadMode::Session_End : UnloadMode::Window_System)) {
-        event->ignore();
-        return;
-    }
     m_logic.Unload();
     event->accept();
 }

@@ -141,13 +141,19 @@ INT_PTR CALLBACK frmMain::Dialog_Proc(HWND window, UINT message, WPARAM wparam, 
     case WM_DPICHANGED:
     case WM_SIZE:
         return self->m_layout.Dpi_Message(window, message, wparam, lparam);
+    case WM_SYSCOMMAND:
+        // A taskbar's Close posts SC_CLOSE, also while About keeps the window
+        // disabled, when the default handling would drop it.
+        if ((wparam & 0xFFF0) != SC_CLOSE)
+            return FALSE;
+        self->m_logic.Unload();
+        return TRUE;
     case WM_CLOSE:
-        // Also sent while the window is disabled (a WM_SYSCOMMAND posted to it).
-        if (self->m_logic.Query_Unload(UnloadMode::Window_System))
-            self->m_logic.Unload();
+        // A task list's End task sends it whether the window is enabled or not.
+        self->m_logic.Unload();
         return TRUE;
     case WM_ENDSESSION:
-        if (wparam && self->m_logic.Query_Unload(UnloadMode::Session_End))
+        if (wparam)
             self->m_logic.Unload();
         return TRUE;
     case WM_NCDESTROY:

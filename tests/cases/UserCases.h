@@ -167,6 +167,20 @@ inline const std::vector<UserCase>& All()
             .about_open = false };
     };
 
+    // Only Alt with a letter presses a button: the letter alone, on a control
+    // that types nothing, leaves everything as it was.
+    const auto plain_letter = [](const char* key, const char* on, bool about) {
+        std::vector<Step> steps;
+        if (about)
+            steps.push_back(Click("cmdAbout"));
+        steps.push_back(Key(on, key));
+        return UserCase { .name = std::string("a plain ") + key + " on " + on + " does nothing",
+            .steps = std::move(steps),
+            .enabled = { { "frmMain", about ? "false" : "true" } },
+            .focus = on,
+            .about_open = about };
+    };
+
     static const std::vector<UserCase> cases = {
         { .name = "start-up",
             .steps = {},
@@ -484,13 +498,18 @@ inline const std::vector<UserCase>& All()
         about_closed_by("Alt+C", Key("frmAbout.imgLogo", "Alt+C")),
         about_closed_by("Alt+F4", Key("frmAbout.imgLogo", "Alt+F4")),
         about_closed_by("its close box", Close("frmAbout")),
-        // The main window takes no input while About is open, not even the
-        // window system's request to close it.
-        { .name = "the main window's close box does nothing while About is open",
+        // The main window takes no input while About is open, but a close
+        // request that reaches it (a taskbar's Close) ends the program.
+        { .name = "the main window closed while About is open ends the program",
             .steps = { Click("cmdAbout"), Close("frmMain") },
-            .enabled = { { "frmMain", "false" } },
-            .focus = "frmAbout.imgLogo",
-            .about_open = true },
+            .ended = true },
+        plain_letter("c", "chkMinutes", false),
+        plain_letter("Shift+C", "chkHours", false),
+        plain_letter("a", "chkMinutes", false),
+        plain_letter("c", "cmdForward", false),
+        plain_letter("u", "frmAbout.imgLogo", true),
+        plain_letter("c", "frmAbout.imgLogo", true),
+        plain_letter("c", "frmAbout.cmdUpdate", true),
         { .name = "About opened again shows the same caption",
             .steps = { Key("chkMinutes", "Alt+A"), Key("frmAbout.imgLogo", "Esc"),
                 Key("chkMinutes", "Alt+A") },

@@ -9,10 +9,17 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 using namespace gui_test;
@@ -72,6 +79,7 @@ private slots:
     void updateButtonOnlyShowsTheNotice();
     void tabCyclesLogoUpdateClose();
     void accessibleNames();
+    void staysOffTheTaskbar();
 
 private:
     qbc::qt::frmAbout* Open_About();
@@ -138,7 +146,8 @@ void tst_frmAbout::opensOverTheDisabledMainWindow()
 }
 
 // As Windows keeps a disabled owner window: drawn as before, deaf to the
-// mouse and to the window system's close request, and read as disabled.
+// mouse, and read as disabled. A close request that reaches it still ends
+// the program.
 void tst_frmAbout::mainWindowTakesNoInputAndKeepsItsLook()
 {
     QWidget other;
@@ -160,13 +169,15 @@ void tst_frmAbout::mainWindowTakesNoInputAndKeepsItsLook()
     QTest::mouseClick(chkHours, Qt::LeftButton, {}, QPoint(6, chkHours->height() / 2));
     QTest::mouseClick(Find<QPushButton>(*m_main, "cmdClose"), Qt::LeftButton);
     QTest::mouseClick(Find<QPushButton>(*m_main, "cmdAbout"), Qt::LeftButton);
-    m_main->windowHandle()->close(); // the close box, Alt+F4
     QTest::qWait(50);
     QVERIFY(!chkHours->isChecked());
     QCOMPARE(m_desktop->end_program_calls, 0);
     QVERIFY(m_main->isVisible() && about && about->isVisible());
     QCOMPARE(m_desktop->init_xp_calls, 2);
     QVERIFY(!Read_As_Enabled(m_main.get()));
+
+    m_main->windowHandle()->close(); // a taskbar's Close, the window manager's request
+    QCOMPARE(m_desktop->end_program_calls, 1);
 }
 
 void tst_frmAbout::closesEveryWayAndGivesTheMainWindowBack_data()
@@ -385,6 +396,43 @@ void tst_frmAbout::accessibleNames()
     for (QWidget* widget : about->findChildren<QWidget*>())
         QVERIFY2(!name(widget).isEmpty(), qPrintable(widget->objectName()));
     QCOMPARE(name(Find<QWidget>(*about, "urlTindrel")), QStringLiteral("https://tindrel.example/"));
+}
+
+namespace {
+
+xcb_atom_t X_Atom(xcb_connection_t* connection, const char* name)
+{
+    auto* reply = xcb_intern_atom_reply(connection,
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+        nullptr);
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+} // namespace
+
+// Some window managers (icewm) give a dialog of another window a taskbar
+// button of its own unless the dialog asks them not to.
+void tst_frmAbout::staysOffTheTaskbar()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        QSKIP("an X11 window state; run on the xcb platform");
+    qbc::qt::frmAbout* about = Open_About();
+    QVERIFY(about);
+    auto* reply = xcb_get_property_reply(connection,
+        xcb_get_property(connection, 0, static_cast<xcb_window_t>(about->winId()),
+            X_Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64),
+        nullptr);
+    QVERIFY(reply);
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const xcb_atom_t skip = X_Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+    const bool skipped = std::find(atoms, atoms + count, skip) != atoms + count;
+    std::free(reply);
+    QVERIFY(skipped);
 }
 
 QBC_GUI_TEST_MAIN(tst_frmAbout)

@@ -11,7 +11,7 @@ program=$1 name=$2
 # The display is none, or an Xvfb of its own: xvfb at 24 bits, xvfb-N at N.
 # case              | display | environment           | typed into Hours | outcome
 cases=(
-    "no-display        | none    | -                     | -   | fails: no display to show the window on"
+    "no-display        | none    | -                     | -   | fails: no graphical desktop to show the window on"
     "x-refused         | none    | DISPLAY=:9999         | -   | fails: cannot open the display: could not connect to display :9999"
     "x-garbage         | none    | DISPLAY=garbage       | -   | fails: cannot open the display: could not connect to display garbage"
     "wayland-bogus     | none    | WAYLAND_DISPLAY=bogus | -   | fails: cannot open the display: Failed to create wl_display"

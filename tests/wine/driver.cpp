@@ -325,18 +325,27 @@ TEST_F(MainWindow, ReadsNoCommandLine)
     }
 }
 
-// The disabled main window takes no input, but the window system (End task,
-// shutdown) can still close it.
-// The window About keeps disabled ignores the window system's close
-// request; the end of the session still ends the program.
-TEST_F(MainWindow, WithAboutOpenEndsOnlyWithTheSession)
+// The disabled main window takes no input, but a close request that reaches
+// it ends the program, closing About with it: a taskbar's Close window
+// (SC_CLOSE), a task list's End task (WM_CLOSE), the end of the session.
+TEST(MainWindowWithAbout, EndsOnAnyCloseRequest)
 {
-    ASSERT_TRUE(Open_About(app));
-    PostMessageW(app.main, WM_CLOSE, 0, 0);
-    EXPECT_FALSE(app.Ended(500));
-    PostMessageW(app.main, WM_ENDSESSION, TRUE, 0);
-    EXPECT_TRUE(app.Ended());
-    EXPECT_EQ(app.Exit_Code(), 0u);
+    struct Request {
+        const char* name;
+        UINT message;
+        WPARAM wparam;
+    };
+    const Request requests[] = { { "SC_CLOSE", WM_SYSCOMMAND, SC_CLOSE },
+        { "WM_CLOSE", WM_CLOSE, 0 }, { "WM_ENDSESSION", WM_ENDSESSION, TRUE } };
+    for (const Request& request : requests) {
+        SCOPED_TRACE(request.name);
+        Program other;
+        ASSERT_TRUE(other.running());
+        ASSERT_TRUE(Open_About(other));
+        PostMessageW(other.main, request.message, request.wparam, 0);
+        EXPECT_TRUE(other.Ended()) << "the program ends";
+        EXPECT_EQ(other.Exit_Code(), 0u);
+    }
 }
 
 // ---- the About window ----
