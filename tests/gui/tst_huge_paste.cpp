@@ -9,10 +9,12 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QValidator>
 
 #include <malloc.h>
@@ -105,24 +107,32 @@ private:
     mutable qsizetype m_longest = 0;
 };
 
-// Paints and layout requests a widget and its window get.
+// The paints a box gets, and the layout requests it sends up to the widgets
+// around it, while counting.
 class ActivityCount final : public QObject {
 public:
     explicit ActivityCount(QWidget* box)
+        : m_box(box)
     {
         for (QWidget* watched : { box, box->parentWidget(), box->window() })
             watched->installEventFilter(this);
     }
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (!counting)
+            return false;
+        if (event->type() == QEvent::Paint && watched == m_box)
             ++paints;
         else if (event->type() == QEvent::LayoutRequest)
             ++layouts;
         return false;
     }
+    bool counting = true;
     int paints = 0;
     int layouts = 0;
+
+private:
+    QWidget* m_box;
 };
 
 } // namespace
@@ -285,12 +295,18 @@ void tst_huge_paste::pasteIntoAnyBox()
         return;
     }
 
-    // A caret blink with the text in the box: the blink repaints the caret
-    // and nothing is laid out, two to four paints in all. A box that redraws
-    // or lays out for good is counted in the hundreds. Load and the
-    // sanitizers only delay the blink and slow the paints, so fewer.
+    // One caret blink with the text in the box: the caret is painted on and
+    // off, one or two paints, and nothing is laid out. A box that redraws or
+    // lays out for good is counted in the dozens. The blink ends on a timer
+    // of the caret's own event loop, so a loop that load or the sanitizers
+    // hold up delays both and counts fewer paints, never more.
     activity.paints = activity.layouts = 0;
-    QTest::qWait(QApplication::cursorFlashTime());
+    QEventLoop blink;
+    QTimer::singleShot(QApplication::cursorFlashTime(), &blink, [&] {
+        activity.counting = false;
+        blink.quit();
+    });
+    blink.exec();
     QCOMPARE(activity.layouts, 0);
     QCOMPARE_LE(activity.paints, 8);
 }
