@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <memory>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QBC_ASAN 1
@@ -285,10 +284,10 @@ void tst_huge_paste::pasteIntoAnyBox()
         QCOMPARE(activity.layouts, 0);
         // So nothing of it is kept either. A copy of the text in UTF-16 is
         // 20 MB, QLineEdit's undo record of it 300 MB; a sound refusal leaves
-        // a few kilobytes. The allocator counts what is in use: load changes
-        // when memory is taken, not how much is left, ASan's count leaves
-        // out its quarantine, and what the paste takes on first use was
-        // taken above.
+        // a few kilobytes, so 2 MB stands far from both. The allocator counts
+        // what is in use: load changes when memory is taken, not how much is
+        // left, ASan's count leaves out its quarantine, and what the paste
+        // takes on first use was taken above.
         if (counted)
             QCOMPARE_LT(memory_taken, 2LL * 1024 * 1024);
         // The box is as it was, so there is nothing to wait for.
