@@ -1,23 +1,38 @@
 // Pastes of any size into each edit box of the real window on an X display,
-// by every way in: the window answers at once and then goes idle, a paste
-// past the boxes' bound is refused whole, beeps and leaves no memory taken,
-// and a text up to the bound still gets the rules' answer. Idleness is the
-// process's CPU time, never the clock.
+// by every way in: a paste past the boxes' bound is refused whole before the
+// box sees it, beeps and leaves no memory taken; a text up to the bound is
+// taken, leaves the box idle while the caret blinks, and gets the rules'
+// answer. Idleness is counted in paints and layouts, never in time.
 #include "MainWindowTest.h"
 
 #include "forms/frmMainDesign.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
+#include <QValidator>
 
-#include <sys/resource.h>
-#include <unistd.h>
+#include <malloc.h>
 
-#include <fstream>
+#include <algorithm>
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QBC_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QBC_ASAN 1
+#endif
+#endif
+
+#ifdef QBC_ASAN
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 using namespace gui_test;
 
@@ -36,33 +51,88 @@ private slots:
 private:
     void Paste(QLineEdit* box, const QString& text);
     void Press_Paste(QLineEdit* box);
-    void Paste_By(const QString& way, QLineEdit* box, const QString& text);
+    void Paste_By(const QString& way, QLineEdit* box);
+
+    // What the next paste by a way brings; a drop brings its own data.
+    QMimeData m_dropped;
 };
 
 namespace {
 
 constexpr int Bound = qbc::main_design::Edit_Box_Max_Length;
 
-double Cpu_Seconds()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 QString Digits(int n)
 {
     return QString(n, QLatin1Char('9'));
 }
 
-double Resident_Megabytes()
+// Bytes the allocator has handed out and not had back. Under ASan its own
+// count, which leaves out the freed blocks it keeps in quarantine.
+long long Allocated_Bytes()
 {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+#ifdef QBC_ASAN
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
+#endif
 }
+
+// The box's own validator, asked through this one, which remembers the
+// longest text the box asked about: a text it never asked about never
+// reached the box.
+class ValidatorSpy final : public QValidator {
+public:
+    explicit ValidatorSpy(QLineEdit* box)
+        : QValidator(box)
+        , m_inner(box->validator())
+    {
+        box->setValidator(this);
+    }
+    State validate(QString& input, int& position) const override
+    {
+        m_longest = std::max(m_longest, input.size());
+        return m_inner ? m_inner->validate(input, position) : Acceptable;
+    }
+    void fixup(QString& input) const override
+    {
+        if (m_inner)
+            m_inner->fixup(input);
+    }
+    qsizetype longest() const { return m_longest; }
+
+private:
+    const QValidator* m_inner;
+    mutable qsizetype m_longest = 0;
+};
+
+// The paints a box gets, and the layout requests it sends up to the widgets
+// around it, while counting.
+class ActivityCount final : public QObject {
+public:
+    explicit ActivityCount(QWidget* box)
+        : m_box(box)
+    {
+        for (QWidget* watched : { box, box->parentWidget(), box->window() })
+            watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!counting)
+            return false;
+        if (event->type() == QEvent::Paint && watched == m_box)
+            ++paints;
+        else if (event->type() == QEvent::LayoutRequest)
+            ++layouts;
+        return false;
+    }
+    bool counting = true;
+    int paints = 0;
+    int layouts = 0;
+
+private:
+    QWidget* m_box;
+};
 
 } // namespace
 
@@ -90,18 +160,16 @@ void tst_huge_paste::Press_Paste(QLineEdit* box)
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
-// The box's whole text replaced by a paste: by a paste key, the context
-// menu's Paste, the middle button (the X selection) or a drop from another
-// program.
-void tst_huge_paste::Paste_By(const QString& way, QLineEdit* box, const QString& text)
+// The box's whole text replaced by what the way brings: by a paste key, the
+// context menu's Paste, the middle button (the X selection) or a drop from
+// another program.
+void tst_huge_paste::Paste_By(const QString& way, QLineEdit* box)
 {
     box->setFocus();
     box->selectAll();
     if (way == QLatin1String("Ctrl+V")) {
-        QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     } else if (way == QLatin1String("context menu")) {
-        QGuiApplication::clipboard()->setText(text);
         QContextMenuEvent event(
             QContextMenuEvent::Keyboard, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(box, &event);
@@ -116,18 +184,15 @@ void tst_huge_paste::Paste_By(const QString& way, QLineEdit* box, const QString&
         menu->close();
     } else if (way == QLatin1String("middle button")) {
         QVERIFY(QGuiApplication::clipboard()->supportsSelection());
-        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
         box->deselect();
         QTest::mouseClick(box, Qt::MiddleButton);
     } else {
         // A drop inserts beside the text where it lands.
-        QMimeData data;
-        data.setText(text);
         const QPoint at(box->width() - 2, box->height() / 2);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QDragEnterEvent enter(at, Qt::CopyAction, &m_dropped, Qt::LeftButton, {});
         QApplication::sendEvent(box, &enter);
         if (enter.isAccepted()) {
-            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QDropEvent drop(at, Qt::CopyAction, &m_dropped, Qt::LeftButton, {});
             QApplication::sendEvent(box, &drop);
         }
     }
@@ -168,35 +233,81 @@ void tst_huge_paste::pasteIntoAnyBox()
         Tick(("chk" + box_name.mid(3)).constData());
     QLineEdit* target = box(box_name.constData());
     QVERIFY(target && target->isEnabled());
+    auto* validator = new ValidatorSpy(target);
+    const auto offer = [&](const QString& text) {
+        m_dropped.setText(text);
+        QGuiApplication::clipboard()->setText(text,
+            way == QLatin1String("middle button") ? QClipboard::Selection : QClipboard::Clipboard);
+    };
+    // Only a text of megabytes leaves a copy the allocator tells from noise.
+    const bool counted = length > 2 * Bound;
+    // What allocates on first use, the context menu above all, is used
+    // once before the memory is counted: a refused paste by the same way.
     target->setText(QStringLiteral("45"));
-    QSignalSpy refused(target, &QLineEdit::inputRejected);
-    const QString text = Digits(length);
-    QApplication::processEvents();
+    if (counted) {
+        offer(Digits(Bound + 1));
+        Paste_By(way, target);
+        if (QTest::currentTestFailed())
+            return;
+        QApplication::processEvents();
+        QCOMPARE(target->text(), QStringLiteral("45"));
+    }
 
-    const double memory_before = Resident_Megabytes();
-    const double before_paste = Cpu_Seconds();
-    Paste_By(way, target, text);
+    const QString text = Digits(length);
+    offer(text);
+    QApplication::processEvents();
+    QSignalSpy refused(target, &QLineEdit::inputRejected);
+    QSignalSpy changed(target, &QLineEdit::textChanged);
+    QSignalSpy edited(target, &QLineEdit::textEdited);
+    const bool could_undo = target->isUndoAvailable();
+    ActivityCount activity(target);
+    const long long memory_before = Allocated_Bytes();
+    Paste_By(way, target);
     if (QTest::currentTestFailed())
         return;
     QApplication::processEvents();
-    QCOMPARE_LT(Cpu_Seconds() - before_paste, 1.0);
+    const long long memory_taken = Allocated_Bytes() - memory_before;
 
     // Taken whole or refused whole (the refusal is what beeps), never cut.
     const int kept = way == QLatin1String("drop") || way == QLatin1String("middle button") ? 2 : 0;
     QCOMPARE(target->text().size(), taken ? kept + length : 2);
     // A drop refused is not offered the box, as the desktop shows it.
     QCOMPARE(refused.count(), taken || way == QLatin1String("drop") ? 0 : 1);
-    // Refused before the box took the text in, so nothing of it is kept: a
-    // single copy of the text would be 20 MB, QLineEdit's undo record of it
-    // about 200. A context menu shown for the first time takes a few.
-    if (!taken)
-        QCOMPARE_LT(Resident_Megabytes() - memory_before, 10.0);
+    if (!taken) {
+        // Refused before the box took the text in. QLineEdit inserts first
+        // and asks its validator after, then takes the insertion back with
+        // no change to show: only the validator saw it.
+        QCOMPARE_LT(validator->longest(), length);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(edited.count(), 0);
+        QCOMPARE(target->isUndoAvailable(), could_undo);
+        QCOMPARE(activity.layouts, 0);
+        // So nothing of it is kept either. A copy of the text in UTF-16 is
+        // 20 MB, QLineEdit's undo record of it 300 MB; a sound refusal leaves
+        // a few kilobytes, so 2 MB stands far from both. The allocator counts
+        // what is in use: load changes when memory is taken, not how much is
+        // left, ASan's count leaves out its quarantine, and what the paste
+        // takes on first use was taken above.
+        if (counted)
+            QCOMPARE_LT(memory_taken, 2LL * 1024 * 1024);
+        // The box is as it was, so there is nothing to wait for.
+        return;
+    }
 
-    // A second with the caret blinking in the box. A whole line laid out at
-    // each blink of a 3 MB text kept a core busy for good.
-    const double before_wait = Cpu_Seconds();
-    QTest::qWait(1000);
-    QCOMPARE_LT(Cpu_Seconds() - before_wait, 0.25);
+    // One caret blink with the text in the box: the caret is painted on and
+    // off, one or two paints, and nothing is laid out. A box that redraws or
+    // lays out for good is counted in the dozens. The blink ends on a timer
+    // of the caret's own event loop, so a loop that load or the sanitizers
+    // hold up delays both and counts fewer paints, never more.
+    activity.paints = activity.layouts = 0;
+    QEventLoop blink;
+    QTimer::singleShot(QApplication::cursorFlashTime(), &blink, [&] {
+        activity.counting = false;
+        blink.quit();
+    });
+    blink.exec();
+    QCOMPARE(activity.layouts, 0);
+    QCOMPARE_LE(activity.paints, 8);
 }
 
 void tst_huge_paste::typingPastTheBoundIsRefused()
