@@ -1,10 +1,12 @@
 #include "Layout.h"
 
 #include "forms/Centring.h"
+#include "forms/Contrast.h"
 #include "forms/win32/Dpi.h"
 #include "shell/win32/Text.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
 
 #include <utility>
 
@@ -107,7 +109,8 @@ void Register_Picture_Class()
     picture.lpfnWndProc = Picture_Proc;
     picture.hInstance = GetModuleHandleW(nullptr);
     picture.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    picture.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    // The colour's index, not its brush, which a change of colours replaces.
+    picture.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     picture.lpszClassName = Picture_Class;
     RegisterClassW(&picture); // fails harmlessly when already registered
 }
@@ -203,6 +206,10 @@ void Create_Control(HWND parent, const WindowDesign& window, const ControlDesign
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font_Of(design, fonts)), FALSE);
+    // A themed frame draws its caption in the theme's colour, black under
+    // Wine whatever the system's; drawn classic, it takes the window's.
+    if (design.kind == ControlKind::Frame)
+        SetWindowTheme(control, L" ", L" ");
     // An edit box has the text cursor of its own.
     if (design.pointer != MousePointer::Default && design.kind != ControlKind::Edit_Box) {
         const LPCWSTR cursor = design.pointer == MousePointer::Cross ? IDC_CROSS : IDC_IBEAM;
@@ -230,6 +237,32 @@ void Set_Picture(HWND picture, HBITMAP bitmap)
 {
     SetWindowLongPtrW(picture, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(bitmap));
     InvalidateRect(picture, nullptr, TRUE);
+}
+
+INT_PTR Label_Colours(HDC dc, HWND label, std::optional<Rgb> designed)
+{
+    // Read afresh at each paint, so a change of the system's colours is
+    // followed. The dialog's DC comes with black text whatever the scheme.
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    COLORREF text = GetSysColor(COLOR_BTNTEXT);
+    if (!IsWindowEnabled(label)) {
+        text = GetSysColor(COLOR_GRAYTEXT);
+    } else if (designed) {
+        const Rgb shown =
+            Legible_Color(*designed, { GetRValue(face), GetGValue(face), GetBValue(face) });
+        text = RGB(shown.red, shown.green, shown.blue);
+    }
+    SetTextColor(dc, text);
+    SetBkColor(dc, face);
+    SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+void Follow_New_Colours(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        SendMessageW(child, message, wparam, lparam);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 DWORD Window_Style(const WindowDesign& design)
