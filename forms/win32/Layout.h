@@ -32,7 +32,8 @@ enum class FontFace { Dialog, Sans_Bold, Link, Trebuchet_Bold };
 // The fonts one window uses, created at its DPI.
 class Fonts {
 public:
-    explicit Fonts(const Scale& scale);
+    // Sized so that the design's captions fit their boxes.
+    Fonts(const Scale& scale, const WindowDesign& design);
     ~Fonts();
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;

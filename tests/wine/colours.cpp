@@ -117,9 +117,11 @@ public:
             const bool had = RegQueryValueExW(m_key, name, nullptr, nullptr,
                                  reinterpret_cast<BYTE*>(previous), &size)
                 == ERROR_SUCCESS;
-            m_previous.push_back({ name, had ? std::optional<std::wstring>(previous) : std::nullopt });
-            Write(name, Widen(std::to_string(colour.rgb.red) + " " + std::to_string(colour.rgb.green)
-                + " " + std::to_string(colour.rgb.blue)));
+            m_previous.push_back(
+                { name, had ? std::optional<std::wstring>(previous) : std::nullopt });
+            Write(name,
+                Widen(std::to_string(colour.rgb.red) + " " + std::to_string(colour.rgb.green) + " "
+                    + std::to_string(colour.rgb.blue)));
         }
     }
     ~SchemeSetting()
@@ -201,8 +203,9 @@ public:
             // The DLL lies at the same offset from its base in both processes;
             // kernel32, and so LoadLibraryW, at the same address.
             HMODULE local = LoadLibraryW(m_dll.c_str());
-            const auto* function =
-                local ? reinterpret_cast<const char*>(GetProcAddress(local, "Set_Colours")) : nullptr;
+            const auto* function = local
+                ? reinterpret_cast<const char*>(GetProcAddress(local, "Set_Colours"))
+                : nullptr;
             if (!function)
                 return testing::AssertionFailure() << "no Set_Colours in qbc-set-colours.dll";
             const void* path =
@@ -269,8 +272,8 @@ Ink Ink_Of(const Picture& picture, const RECT& box)
 // Where a control shows text that the window colours, if it does: a label
 // or link in its box, a frame in the start of its caption, at 96 dpi, where
 // the frame's line leaves a gap for it.
-std::optional<RECT> Text_Box(HWND window, const qbc::WindowDesign& design,
-    const qbc::ControlDesign& control)
+std::optional<RECT> Text_Box(
+    HWND window, const qbc::WindowDesign& design, const qbc::ControlDesign& control)
 {
     const RECT box = Place_Of(GetDlgItem(window, Id_Of(design, control.name)), window);
     switch (control.kind) {
@@ -332,7 +335,8 @@ TEST_P(ColourScheme, EveryTextReadsOnTheFace)
         Sleep(100);
         const Ink ink = Ink_Of(Client_Now(about), Place_Of(link, about));
         EXPECT_GE(ink.ratio, qbc::Legible_Contrast)
-            << Text_Of(link) << " pressed: " << Rgb_Text(ink.text) << " on " << Rgb_Text(ink.background);
+            << Text_Of(link) << " pressed: " << Rgb_Text(ink.text) << " on "
+            << Rgb_Text(ink.background);
         EXPECT_GT(ink.text.red, ink.text.blue) << Text_Of(link) << " pressed: red";
         PostMessageW(link, WM_LBUTTONUP, 0, MAKELPARAM(-50, -50));
         app.Settle();
@@ -341,7 +345,9 @@ TEST_P(ColourScheme, EveryTextReadsOnTheFace)
 
 INSTANTIATE_TEST_SUITE_P(Schemes, ColourScheme,
     testing::Values(&Default_Scheme, &Dark_Scheme, &High_Contrast_Black, &High_Contrast_White),
-    [](const testing::TestParamInfo<const Scheme*>& info) { return std::string(info.param->name); });
+    [](const testing::TestParamInfo<const Scheme*>& info) {
+        return std::string(info.param->name);
+    });
 
 // The user picks another scheme while both windows are open: each is drawn
 // again in the new colours, without the driver asking for a repaint.
@@ -351,8 +357,8 @@ TEST(ColourSchemeChange, BothWindowsRepaintInTheNewColours)
     ASSERT_TRUE(app.running());
     SchemeChange change(app);
     ASSERT_TRUE(change.Set(High_Contrast_Black));
-    Expect_Legible(Client_Now(app.main), app.main, qbc::frmMainDesign,
-        Face_Of(High_Contrast_Black), "in frmMain after the change to high contrast black");
+    Expect_Legible(Client_Now(app.main), app.main, qbc::frmMainDesign, Face_Of(High_Contrast_Black),
+        "in frmMain after the change to high contrast black");
 
     HWND about = Open_About(app);
     ASSERT_TRUE(about);

@@ -1,4 +1,4 @@
-// The Windows program at each DPI: started at 96, 120, 144 and 192 dpi, and
+// The Windows program at each DPI: started at 96, 120, 144, 192 and 240 dpi, and
 // told of a new DPI while it runs, as Windows tells it when the window moves
 // to a monitor of another scale or the scale changes. Each test sets the DPI
 // of the programs it starts itself. QBC_SCREENSHOTS, when it names a folder,
@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <string>
 
 using namespace qbc::win32;
 using namespace wine_test;
@@ -80,8 +82,7 @@ Geometry Geometry_Of(HWND window, const WindowUnderTest& under_test)
 }
 
 // Every control on the design's twips at the DPI, and the client area the
-// design's. A closed drop-down list is as tall as its font makes it, which
-// is the design's height at 96 dpi.
+// design's.
 void Expect_Designed(HWND window, const WindowUnderTest& under_test, int dpi)
 {
     const auto px = [dpi](int twips) { return MulDiv(twips, dpi, 1440); };
@@ -94,9 +95,8 @@ void Expect_Designed(HWND window, const WindowUnderTest& under_test, int dpi)
         const qbc::ControlDesign& control = under_test.design.controls[i];
         const qbc::TwipsRect place = under_test.design.Client_Place(control);
         const RECT& box = geometry.controls[i];
-        const bool own_height = control.kind == qbc::ControlKind::Drop_Down_List && dpi != 96;
         const RECT want { px(place.left), px(place.top), px(place.left) + px(place.width),
-            own_height ? box.bottom : px(place.top) + px(place.height) };
+            px(place.top) + px(place.height) };
         EXPECT_EQ(Rect_Text(box), Rect_Text(want))
             << control.name << " in " << under_test.design.name << " at " << dpi << " dpi";
     }
@@ -190,8 +190,93 @@ TEST_P(StartedAt, EveryControlLandsOnItsTwips)
     Save_Screenshot(about, "about-" + std::to_string(dpi));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dpi, StartedAt, testing::Values(96, 120, 144, 192),
+INSTANTIATE_TEST_SUITE_P(Dpi, StartedAt, testing::Values(96, 120, 144, 192, 240),
     [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+
+// ---- text that grows with the window ----
+
+// The text a label shows, from its pixels: how wide its ink is, and whether
+// it reaches the box's right edge, where a label that does not wrap is cut.
+struct Ink {
+    int width = 0;
+    bool at_right_edge = false;
+};
+
+Ink Ink_Of(const Picture& picture)
+{
+    std::map<std::uint32_t, int> counts;
+    for (std::uint32_t pixel : picture.pixels)
+        ++counts[pixel & 0xffffff];
+    const std::uint32_t background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    int left = picture.width, right = -1;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (picture.at(x, y) != background)
+                left = std::min(left, x), right = std::max(right, x);
+    return { right < left ? 0 : right - left + 1, right == picture.width - 1 };
+}
+
+// The control's box as drawn, with the window moved so the box is on the
+// screen: at 240 dpi the main window is wider than Wine's desktop.
+Picture Drawn_Box(const Program& app, HWND window, HWND control)
+{
+    RECT box;
+    GetWindowRect(control, &box);
+    RECT frame;
+    GetWindowRect(window, &frame);
+    const int screen_width = GetSystemMetrics(SM_CXSCREEN);
+    const int screen_height = GetSystemMetrics(SM_CYSCREEN);
+    if (box.left < 0 || box.top < 0 || box.right > screen_width || box.bottom > screen_height) {
+        SetWindowPos(window, nullptr, frame.left - box.left, frame.top - box.top, 0, 0,
+            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        app.Settle();
+        Sleep(100);
+        GetWindowRect(control, &box);
+    }
+    // A box wider than the screen is cut there; its text is not as wide.
+    box.right = std::min<LONG>(box.right, screen_width);
+    return Grab(box);
+}
+
+// Labels in one line, whose text is neither wrapped nor squeezed.
+bool Single_Line_Text(const qbc::ControlDesign& control)
+{
+    return (control.kind == qbc::ControlKind::Label && !control.word_wrap)
+        || control.kind == qbc::ControlKind::Link_Label;
+}
+
+TEST_F(PerMonitor, TextGrowsWithTheDpiAndStaysInItsBox)
+{
+    std::map<std::string, int> at_96;
+    for (const int dpi : { 96, 120, 144, 192, 240 }) {
+        DpiSetting setting(dpi);
+        Program app;
+        ASSERT_TRUE(app.running());
+        for (const WindowUnderTest* under_test : { &Main_Window, &About_Window }) {
+            HWND window = under_test->about ? Open_About(app) : app.main;
+            ASSERT_TRUE(window);
+            for (const qbc::ControlDesign& control : under_test->design.controls) {
+                if (!Single_Line_Text(control))
+                    continue;
+                const std::string name(control.name);
+                const Ink ink = Ink_Of(Drawn_Box(
+                    app, window, GetDlgItem(window, Id_Of(under_test->design, control.name))));
+                EXPECT_FALSE(ink.at_right_edge) << name << " cut at " << dpi << " dpi";
+                if (dpi == 96) {
+                    at_96[name] = ink.width;
+                    continue;
+                }
+                // Within a tenth of the width at 96 dpi scaled up.
+                const double linear = at_96[name] * dpi / 96.0;
+                EXPECT_NEAR(ink.width, linear, linear / 10)
+                    << name << " at " << dpi << " dpi (" << at_96[name] << " px at 96)";
+            }
+        }
+    }
+}
 
 // ---- told of a new DPI ----
 
