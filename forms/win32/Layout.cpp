@@ -347,8 +347,11 @@ INT_PTR Label_Colours(HDC dc, HWND label, std::optional<Rgb> designed)
 
 void Follow_New_Colours(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
-    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        SendMessageW(child, message, wparam, lparam);
+    // Every window hears of a new theme, but only top-level ones of new
+    // colours.
+    if (message == WM_SYSCOLORCHANGE)
+        for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            SendMessageW(child, message, wparam, lparam);
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

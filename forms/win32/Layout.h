@@ -57,8 +57,8 @@ void Set_Picture(HWND picture, HBITMAP bitmap);
 // designed colour made legible on the face.
 INT_PTR Label_Colours(HDC dc, HWND label, std::optional<Rgb> designed);
 
-// At WM_SYSCOLORCHANGE or WM_THEMECHANGED: tells the controls, as the
-// common controls need, and draws the window again in the new colours.
+// At WM_SYSCOLORCHANGE or WM_THEMECHANGED: passes new colours on to the
+// controls, as the common controls need, and draws the window again.
 void Follow_New_Colours(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 // A window built from its design at the DPI of its monitor, and built again
