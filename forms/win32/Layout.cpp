@@ -1,22 +1,25 @@
 #include "Layout.h"
 
 #include "forms/Centring.h"
+#include "forms/Contrast.h"
 #include "forms/win32/Dpi.h"
 #include "shell/win32/Text.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
 
+#include <string>
 #include <utility>
 
 namespace qbc::win32 {
 
 namespace {
 
-HFONT Make_Font(
-    const wchar_t* face, int hundredths_of_points, bool bold, bool underline, const Scale& scale)
+// A font whose em is that many pixels tall.
+HFONT Make_Font(const wchar_t* face, int pixels, bool bold, bool underline)
 {
     LOGFONTW font {};
-    font.lfHeight = -MulDiv(hundredths_of_points, scale.dpi(), 7200);
+    font.lfHeight = -pixels;
     font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
     font.lfUnderline = underline;
     font.lfCharSet = DEFAULT_CHARSET;
@@ -25,26 +28,90 @@ HFONT Make_Font(
     return CreateFontIndirectW(&font);
 }
 
-// Bold captions need a face that stays bold at the window's DPI. At 96 dpi
-// MS Sans Serif's bitmaps have a bold; above that its scalable twin
-// Microsoft Sans Serif is bold at any size (Wine draws it, and Trebuchet MS,
-// as Liberation Sans Bold), where Wine's MS Sans Serif and Tahoma only
-// thicken or space out the regular strokes.
-const wchar_t* Bold_Sans_Face(const Scale& scale)
+HFONT Make_Font(
+    const wchar_t* face, int hundredths_of_points, bool bold, bool underline, const Scale& scale)
 {
-    return scale.dpi() > 96 ? L"Microsoft Sans Serif" : L"MS Sans Serif";
+    return Make_Font(face, MulDiv(hundredths_of_points, scale.dpi(), 7200), bold, underline);
+}
+
+// The size of a face's own design, in pixels from the baseline up.
+int Em_Height(HDC dc, HFONT font)
+{
+    const HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics {};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    return metrics.tmHeight - metrics.tmInternalLeading;
+}
+
+// One line of text as a static control draws it, & marking an access key.
+int Text_Width(HDC dc, HFONT font, const std::wstring& text)
+{
+    const HGDIOBJ previous = SelectObject(dc, font);
+    RECT box {};
+    DrawTextW(dc, text.c_str(), -1, &box, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(dc, previous);
+    return box.right - box.left;
+}
+
+constexpr int Dialog_Size = 825; // MS Sans Serif 8.25 pt, as the design's fonts
+
+// The layout's widths are measured in the classic dialog font, MS Sans Serif
+// 8.25 pt. Its bitmaps stop at the size for 144 dpi, and past that its text
+// would stay that size in controls laid out larger; Wine's have no bold
+// above 96 dpi. There its scalable twin Microsoft Sans Serif stands in
+// (Wine draws it as Liberation Sans), at the largest size within a tenth of
+// 8.25 pt that keeps the text as wide as MS Sans Serif's at 96 dpi, scaled,
+// and every one-line caption of the window inside its box. Tahoma ("MS
+// Shell Dlg 2") is about a tenth wider and wraps the longer About labels
+// out of their boxes.
+HFONT Sans_Font(
+    bool bold, bool underline, FontChoice choice, const WindowDesign& design, const Scale& scale)
+{
+    HFONT bitmap = Make_Font(L"MS Sans Serif", Dialog_Size, bold, underline, scale);
+    HDC dc = CreateCompatibleDC(nullptr);
+    const int wanted = MulDiv(Dialog_Size, scale.dpi(), 7200);
+    if (scale.dpi() == 96 || (!bold && Em_Height(dc, bitmap) * 10 >= wanted * 9)) {
+        DeleteDC(dc);
+        return bitmap;
+    }
+    DeleteObject(bitmap);
+    // MS Sans Serif 8.25 pt draws the sample 389 pixels wide at 96 dpi, 453
+    // in bold. Measured once: under Wine a process started at another DPI
+    // maps that size to another of its bitmaps.
+    const std::wstring sample = L"ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789";
+    const int widest = MulDiv(bold ? 453 : 389, scale.dpi(), 96);
+    const auto fits = [&](HFONT font) {
+        if (Text_Width(dc, font, sample) > widest)
+            return false;
+        for (const ControlDesign& control : design.controls) {
+            const bool one_line = (control.kind == ControlKind::Label && !control.word_wrap)
+                || control.kind == ControlKind::Link_Label;
+            if (one_line && control.font == choice
+                && Text_Width(dc, font, Widen(control.caption)) >= scale(control.place.width))
+                return false;
+        }
+        return true;
+    };
+    HFONT font = nullptr;
+    for (int pixels = wanted * 11 / 10; pixels >= wanted * 9 / 10; --pixels) {
+        if (font)
+            DeleteObject(font);
+        font = Make_Font(L"Microsoft Sans Serif", pixels, bold, underline);
+        if (fits(font))
+            break;
+    }
+    DeleteDC(dc);
+    return font;
 }
 
 } // namespace
 
-Fonts::Fonts(const Scale& scale)
+Fonts::Fonts(const Scale& scale, const WindowDesign& design)
     : m_fonts {
-        // The classic dialog font: the layout's widths are measured in it.
-        // Tahoma ("MS Shell Dlg 2") is about a tenth wider and wraps the
-        // longer About labels out of their boxes.
-        Make_Font(L"MS Sans Serif", 825, false, false, scale),
-        Make_Font(Bold_Sans_Face(scale), 825, true, false, scale),
-        Make_Font(Bold_Sans_Face(scale), 825, true, true, scale),
+        Sans_Font(false, false, FontChoice::Window_Default, design, scale),
+        Sans_Font(true, false, FontChoice::Sans_Bold, design, scale),
+        Sans_Font(true, true, FontChoice::Link, design, scale),
         Make_Font(L"Trebuchet MS", 1125, true, false, scale),
     }
 {
@@ -107,7 +174,8 @@ void Register_Picture_Class()
     picture.lpfnWndProc = Picture_Proc;
     picture.hInstance = GetModuleHandleW(nullptr);
     picture.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    picture.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    // The colour's index, not its brush, which a change of colours replaces.
+    picture.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     picture.lpszClassName = Picture_Class;
     RegisterClassW(&picture); // fails harmlessly when already registered
 }
@@ -192,6 +260,28 @@ HFONT Font_Of(const ControlDesign& design, const Fonts& fonts)
     return fonts.get(Face_Of(design.font));
 }
 
+// The control's font; a closed drop-down list, whose height its font sets,
+// then made as tall as designed through the height of its selection field.
+void Set_Font(HWND control, const WindowDesign& window, const ControlDesign& design,
+    const Scale& scale, const Fonts& fonts)
+{
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font_Of(design, fonts)), FALSE);
+    if (design.kind != ControlKind::Drop_Down_List)
+        return;
+    // Wine makes the field two pixels taller than asked and reports that
+    // height: each step corrects what was asked by what the list measures.
+    auto field = static_cast<int>(SendMessageW(control, CB_GETITEMHEIGHT, WPARAM(-1), 0));
+    for (int step = 0; step < 3; ++step) {
+        RECT closed;
+        GetWindowRect(control, &closed);
+        const int taller = scale(window.Client_Place(design).height) - (closed.bottom - closed.top);
+        if (taller == 0 || field + taller <= 0)
+            break;
+        field += taller;
+        SendMessageW(control, CB_SETITEMHEIGHT, WPARAM(-1), field);
+    }
+}
+
 void Create_Control(HWND parent, const WindowDesign& window, const ControlDesign& design, int id,
     const Scale& scale, const Fonts& fonts)
 {
@@ -202,7 +292,11 @@ void Create_Control(HWND parent, const WindowDesign& window, const ControlDesign
         place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font_Of(design, fonts)), FALSE);
+    Set_Font(control, window, design, scale, fonts);
+    // A themed frame draws its caption in the theme's colour, black under
+    // Wine whatever the system's; drawn classic, it takes the window's.
+    if (design.kind == ControlKind::Frame)
+        SetWindowTheme(control, L" ", L" ");
     // An edit box has the text cursor of its own.
     if (design.pointer != MousePointer::Default && design.kind != ControlKind::Edit_Box) {
         const LPCWSTR cursor = design.pointer == MousePointer::Cross ? IDC_CROSS : IDC_IBEAM;
@@ -220,7 +314,7 @@ void Lay_Out_Controls(
         const RECT place = Pixel_Place(design, control, scale);
         SetWindowPos(item, nullptr, place.left, place.top, place.right - place.left,
             place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(Font_Of(control, fonts)), FALSE);
+        Set_Font(item, design, control, scale, fonts);
     }
 }
 
@@ -230,6 +324,35 @@ void Set_Picture(HWND picture, HBITMAP bitmap)
 {
     SetWindowLongPtrW(picture, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(bitmap));
     InvalidateRect(picture, nullptr, TRUE);
+}
+
+INT_PTR Label_Colours(HDC dc, HWND label, std::optional<Rgb> designed)
+{
+    // Read afresh at each paint, so a change of the system's colours is
+    // followed. The dialog's DC comes with black text whatever the scheme.
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    COLORREF text = GetSysColor(COLOR_BTNTEXT);
+    if (!IsWindowEnabled(label)) {
+        text = GetSysColor(COLOR_GRAYTEXT);
+    } else if (designed) {
+        const Rgb shown =
+            Legible_Color(*designed, { GetRValue(face), GetGValue(face), GetBValue(face) });
+        text = RGB(shown.red, shown.green, shown.blue);
+    }
+    SetTextColor(dc, text);
+    SetBkColor(dc, face);
+    SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+void Follow_New_Colours(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    // Every window hears of a new theme, but only top-level ones of new
+    // colours.
+    if (message == WM_SYSCOLORCHANGE)
+        for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            SendMessageW(child, message, wparam, lparam);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 DWORD Window_Style(const WindowDesign& design)
@@ -268,7 +391,7 @@ void WindowLayout::Create_Controls(HWND window)
     // Windows 10's dialog manager would scale the controls a second time.
     Leave_Dpi_Changes_To(window);
     m_scale = Scale(Window_Dpi(window));
-    m_fonts = std::make_unique<Fonts>(m_scale);
+    m_fonts = std::make_unique<Fonts>(m_scale, m_design);
     Set_Icons(window);
     Register_Picture_Class();
     for (const bool frames : { false, true }) {
@@ -338,7 +461,7 @@ INT_PTR WindowLayout::Dpi_Message(HWND window, UINT message, WPARAM wparam, LPAR
         return FALSE;
     m_scale = Scale(HIWORD(wparam));
     // The old fonts go once no control uses them.
-    auto fonts = std::make_unique<Fonts>(m_scale);
+    auto fonts = std::make_unique<Fonts>(m_scale, m_design);
     Lay_Out_Controls(window, m_design, m_scale, *fonts);
     m_fonts = std::move(fonts);
     Set_Icons(window);

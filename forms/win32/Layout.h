@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -31,7 +32,8 @@ enum class FontFace { Dialog, Sans_Bold, Link, Trebuchet_Bold };
 // The fonts one window uses, created at its DPI.
 class Fonts {
 public:
-    explicit Fonts(const Scale& scale);
+    // Sized so that the design's captions fit their boxes.
+    Fonts(const Scale& scale, const WindowDesign& design);
     ~Fonts();
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
@@ -49,6 +51,15 @@ HWND Create_Empty_Dialog(DWORD style, HWND owner, DLGPROC procedure, void* self)
 
 // A picture box's bitmap, drawn to fill it.
 void Set_Picture(HWND picture, HBITMAP bitmap);
+
+// The answer to WM_CTLCOLORSTATIC for a label over the window's face, in
+// the system's colours: button text, grey text while disabled, or the
+// designed colour made legible on the face.
+INT_PTR Label_Colours(HDC dc, HWND label, std::optional<Rgb> designed);
+
+// At WM_SYSCOLORCHANGE or WM_THEMECHANGED: passes new colours on to the
+// controls, as the common controls need, and draws the window again.
+void Follow_New_Colours(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 // A window built from its design at the DPI of its monitor, and built again
 // at each new DPI Windows reports: moved to a monitor of another scale, or

@@ -1,7 +1,6 @@
 #include "frmAbout.h"
 
 #include "Accessible.h"
-#include "forms/Contrast.h"
 #include "forms/frmAboutDesign.h"
 #include "forms/win32/Dpi.h"
 #include "shell/Identity.h"
@@ -21,16 +20,6 @@ static_assert(Ids_Are_Unique(frmAboutDesign));
 constexpr int About_Id(AboutControl control)
 {
     return Id_Of(control);
-}
-
-COLORREF To_Colorref(Rgb color)
-{
-    return RGB(color.red, color.green, color.blue);
-}
-
-Rgb From_Colorref(COLORREF color)
-{
-    return { GetRValue(color), GetGValue(color), GetBValue(color) };
 }
 
 int Link_Id(Link link)
@@ -140,16 +129,19 @@ INT_PTR CALLBACK frmAbout::Dialog_Proc(HWND window, UINT message, WPARAM wparam,
     case WM_SIZE:
         return self->m_layout.Dpi_Message(window, message, wparam, lparam);
     case WM_CTLCOLORSTATIC: {
-        const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lparam));
-        HDC dc = reinterpret_cast<HDC>(wparam);
-        SetBkMode(dc, TRANSPARENT);
-        if (const std::optional<Link> link = Link_Of(id))
-            // Read afresh at each paint, so a change of the desktop's colours is followed.
-            SetTextColor(dc,
-                To_Colorref(Legible_Color(self->m_link_colors[Link_Index(*link)],
-                    From_Colorref(GetSysColor(COLOR_BTNFACE)))));
-        return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+        HWND control = reinterpret_cast<HWND>(lparam);
+        const int id = GetDlgCtrlID(control);
+        const ControlDesign* design = Design_Of(frmAboutDesign, id);
+        const std::optional<Link> link = Link_Of(id);
+        return Label_Colours(reinterpret_cast<HDC>(wparam), control,
+            link         ? std::optional(self->m_link_colors[Link_Index(*link)])
+                : design ? design->fore_color
+                         : std::nullopt);
     }
+    case WM_SYSCOLORCHANGE:
+    case WM_THEMECHANGED:
+        Follow_New_Colours(window, message, wparam, lparam);
+        return FALSE;
     case WM_NCDESTROY:
         self->m_hwnd = nullptr;
         return FALSE;

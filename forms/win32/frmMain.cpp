@@ -129,13 +129,17 @@ INT_PTR CALLBACK frmMain::Dialog_Proc(HWND window, UINT message, WPARAM wparam, 
         }
         return TRUE;
     case WM_CTLCOLORSTATIC:
-        // Labels are transparent over the window's background.
+        // Labels are transparent over the window's background, and a
+        // frame's caption is a label of its own.
         if (const ControlDesign* control =
                 Design_Of(frmMainDesign, GetDlgCtrlID(reinterpret_cast<HWND>(lparam)));
-            control && control->transparent) {
-            SetBkMode(reinterpret_cast<HDC>(wparam), TRANSPARENT);
-            return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
-        }
+            control && (control->transparent || control->kind == ControlKind::Frame))
+            return Label_Colours(
+                reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam), control->fore_color);
+        return FALSE;
+    case WM_SYSCOLORCHANGE:
+    case WM_THEMECHANGED:
+        Follow_New_Colours(window, message, wparam, lparam);
         return FALSE;
     case WM_GETDPISCALEDSIZE:
     case WM_DPICHANGED:

@@ -1,8 +1,9 @@
-// The Windows program at each DPI: started at 96, 120, 144 and 192 dpi, and
+// The Windows program at each DPI: started at 96, 120, 144, 192 and 240 dpi, and
 // told of a new DPI while it runs, as Windows tells it when the window moves
 // to a monitor of another scale or the scale changes. Each test sets the DPI
 // of the programs it starts itself. QBC_SCREENSHOTS, when it names a folder,
 // receives each window as a BMP at each DPI, to be looked at.
+#include "Pixels.h"
 #include "Program.h"
 
 #include "forms/frmAboutDesign.h"
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <string>
 
 using namespace qbc::win32;
 using namespace wine_test;
@@ -63,15 +66,6 @@ struct WindowUnderTest {
 const WindowUnderTest Main_Window { qbc::frmMainDesign, false };
 const WindowUnderTest About_Window { qbc::frmAboutDesign, true };
 
-// A control's rectangle in its window's client area.
-RECT Place_Of(HWND control, HWND window)
-{
-    RECT box {};
-    GetWindowRect(control, &box);
-    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&box), 2);
-    return box;
-}
-
 struct Geometry {
     RECT client;
     std::vector<RECT> controls; // in the design's order
@@ -88,8 +82,7 @@ Geometry Geometry_Of(HWND window, const WindowUnderTest& under_test)
 }
 
 // Every control on the design's twips at the DPI, and the client area the
-// design's. A closed drop-down list is as tall as its font makes it, which
-// is the design's height at 96 dpi.
+// design's.
 void Expect_Designed(HWND window, const WindowUnderTest& under_test, int dpi)
 {
     const auto px = [dpi](int twips) { return MulDiv(twips, dpi, 1440); };
@@ -102,9 +95,8 @@ void Expect_Designed(HWND window, const WindowUnderTest& under_test, int dpi)
         const qbc::ControlDesign& control = under_test.design.controls[i];
         const qbc::TwipsRect place = under_test.design.Client_Place(control);
         const RECT& box = geometry.controls[i];
-        const bool own_height = control.kind == qbc::ControlKind::Drop_Down_List && dpi != 96;
         const RECT want { px(place.left), px(place.top), px(place.left) + px(place.width),
-            own_height ? box.bottom : px(place.top) + px(place.height) };
+            px(place.top) + px(place.height) };
         EXPECT_EQ(Rect_Text(box), Rect_Text(want))
             << control.name << " in " << under_test.design.name << " at " << dpi << " dpi";
     }
@@ -116,49 +108,6 @@ void Expect_Same_Geometry(const Geometry& got, const Geometry& want, const Windo
     for (std::size_t i = 0; i < want.controls.size(); ++i)
         EXPECT_EQ(Rect_Text(got.controls[i]), Rect_Text(want.controls[i]))
             << w.design.controls[i].name;
-}
-
-// The pixels of a rectangle of the screen, top row first.
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;
-};
-
-Picture Grab(const RECT& box)
-{
-    Picture picture { box.right - box.left, box.bottom - box.top, {} };
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.width;
-    info.bmiHeader.biHeight = -picture.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, picture.width, picture.height, screen, box.left, box.top, SRCCOPY);
-    GdiFlush();
-    const auto* first = static_cast<const std::uint32_t*>(bits);
-    picture.pixels.assign(first, first + picture.width * picture.height);
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return picture;
-}
-
-// The window's client area as drawn, once it has finished drawing.
-Picture Client_Picture(const Program& app, HWND window)
-{
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    app.Settle();
-    Sleep(200);
-    RECT client;
-    GetClientRect(window, &client);
-    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    return Grab(client);
 }
 
 // Pixels outside the rectangles left out that differ; -1 for another size.
@@ -178,44 +127,6 @@ int Differing_Pixels(const Picture& a, const Picture& b, std::span<const RECT> l
         }
     }
     return count;
-}
-
-// The picture as QBC_SCREENSHOTS\NAME.bmp.
-void Save_Picture(const Picture& picture, const std::string& name)
-{
-    wchar_t folder[MAX_PATH] = {};
-    if (GetEnvironmentVariableW(L"QBC_SCREENSHOTS", folder, MAX_PATH) == 0)
-        return;
-    BITMAPINFOHEADER header {};
-    header.biSize = sizeof header;
-    header.biWidth = picture.width;
-    header.biHeight = -picture.height;
-    header.biPlanes = 1;
-    header.biBitCount = 32;
-    const auto bytes = static_cast<DWORD>(picture.pixels.size() * 4);
-    std::vector<std::uint32_t> opaque = picture.pixels;
-    for (std::uint32_t& pixel : opaque)
-        pixel |= 0xff000000;
-    BITMAPFILEHEADER file {};
-    file.bfType = 0x4d42;
-    file.bfOffBits = sizeof file + sizeof header;
-    file.bfSize = file.bfOffBits + bytes;
-    const std::wstring path = std::wstring(folder) + L"\\" + Widen(name) + L".bmp";
-    HANDLE out = CreateFileW(
-        path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD written = 0;
-    WriteFile(out, &file, sizeof file, &written, nullptr);
-    WriteFile(out, &header, sizeof header, &written, nullptr);
-    WriteFile(out, opaque.data(), bytes, &written, nullptr);
-    CloseHandle(out);
-}
-
-// The whole window, frame included.
-void Save_Screenshot(HWND window, const std::string& name)
-{
-    RECT box;
-    GetWindowRect(window, &box);
-    Save_Picture(Grab(box), name);
 }
 
 // Pictures that should be alike, kept to be looked at when they are not.
@@ -279,8 +190,93 @@ TEST_P(StartedAt, EveryControlLandsOnItsTwips)
     Save_Screenshot(about, "about-" + std::to_string(dpi));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dpi, StartedAt, testing::Values(96, 120, 144, 192),
+INSTANTIATE_TEST_SUITE_P(Dpi, StartedAt, testing::Values(96, 120, 144, 192, 240),
     [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+
+// ---- text that grows with the window ----
+
+// The text a label shows, from its pixels: how wide its ink is, and whether
+// it reaches the box's right edge, where a label that does not wrap is cut.
+struct Ink {
+    int width = 0;
+    bool at_right_edge = false;
+};
+
+Ink Ink_Of(const Picture& picture)
+{
+    std::map<std::uint32_t, int> counts;
+    for (std::uint32_t pixel : picture.pixels)
+        ++counts[pixel & 0xffffff];
+    const std::uint32_t background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    int left = picture.width, right = -1;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (picture.at(x, y) != background)
+                left = std::min(left, x), right = std::max(right, x);
+    return { right < left ? 0 : right - left + 1, right == picture.width - 1 };
+}
+
+// The control's box as drawn, with the window moved so the box is on the
+// screen: at 240 dpi the main window is wider than Wine's desktop.
+Picture Drawn_Box(const Program& app, HWND window, HWND control)
+{
+    RECT box;
+    GetWindowRect(control, &box);
+    RECT frame;
+    GetWindowRect(window, &frame);
+    const int screen_width = GetSystemMetrics(SM_CXSCREEN);
+    const int screen_height = GetSystemMetrics(SM_CYSCREEN);
+    if (box.left < 0 || box.top < 0 || box.right > screen_width || box.bottom > screen_height) {
+        SetWindowPos(window, nullptr, frame.left - box.left, frame.top - box.top, 0, 0,
+            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        app.Settle();
+        Sleep(100);
+        GetWindowRect(control, &box);
+    }
+    // A box wider than the screen is cut there; its text is not as wide.
+    box.right = std::min<LONG>(box.right, screen_width);
+    return Grab(box);
+}
+
+// Labels in one line, whose text is neither wrapped nor squeezed.
+bool Single_Line_Text(const qbc::ControlDesign& control)
+{
+    return (control.kind == qbc::ControlKind::Label && !control.word_wrap)
+        || control.kind == qbc::ControlKind::Link_Label;
+}
+
+TEST_F(PerMonitor, TextGrowsWithTheDpiAndStaysInItsBox)
+{
+    std::map<std::string, int> at_96;
+    for (const int dpi : { 96, 120, 144, 192, 240 }) {
+        DpiSetting setting(dpi);
+        Program app;
+        ASSERT_TRUE(app.running());
+        for (const WindowUnderTest* under_test : { &Main_Window, &About_Window }) {
+            HWND window = under_test->about ? Open_About(app) : app.main;
+            ASSERT_TRUE(window);
+            for (const qbc::ControlDesign& control : under_test->design.controls) {
+                if (!Single_Line_Text(control))
+                    continue;
+                const std::string name(control.name);
+                const Ink ink = Ink_Of(Drawn_Box(
+                    app, window, GetDlgItem(window, Id_Of(under_test->design, control.name))));
+                EXPECT_FALSE(ink.at_right_edge) << name << " cut at " << dpi << " dpi";
+                if (dpi == 96) {
+                    at_96[name] = ink.width;
+                    continue;
+                }
+                // Within a tenth of the width at 96 dpi scaled up.
+                const double linear = at_96[name] * dpi / 96.0;
+                EXPECT_NEAR(ink.width, linear, linear / 10)
+                    << name << " at " << dpi << " dpi (" << at_96[name] << " px at 96)";
+            }
+        }
+    }
+}
 
 // ---- told of a new DPI ----
 

@@ -505,13 +505,12 @@ TEST_F(AtSystemDpi, ControlsLandOnTheirTwips)
         const char* name;
         bool on_about;
         int id;
-        int left, top, width, height; // height 0: set by the control itself
+        int left, top, width, height;
     };
     const Place places[] = {
         { "txtWeeks", false, Main_Id("txtWeeks"), 1320, 1560, 1575, 285 },
         { "cmdCopy", false, Main_Id("cmdCopy"), 5640, 480, 735, 285 },
-        // The closed list's height follows its font, which fits 315 twips at 96 dpi.
-        { "lstPresets", false, Main_Id("lstPresets"), 4320, 1515, 2055, dpi == 96 ? 315 : 0 },
+        { "lstPresets", false, Main_Id("lstPresets"), 4320, 1515, 2055, 315 },
         { "lblAnswer in fraMinutes", false, Main_Id("lblAnswer"), 3360 + 1440, 120 + 400, 615,
             255 },
         { "lblEnter in fraCalc", false, Main_Id("lblEnter"), 120 + 120, 2280 + 1440, 6255, 255 },
@@ -526,8 +525,7 @@ TEST_F(AtSystemDpi, ControlsLandOnTheirTwips)
         RECT box;
         GetWindowRect(GetDlgItem(window, p.id), &box);
         MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&box), 2);
-        RECT want { px(p.left), px(p.top), px(p.left) + px(p.width),
-            p.height ? px(p.top) + px(p.height) : box.bottom };
+        RECT want { px(p.left), px(p.top), px(p.left) + px(p.width), px(p.top) + px(p.height) };
         EXPECT_EQ(Rect_Text(box), Rect_Text(want)) << p.name;
     }
 }
