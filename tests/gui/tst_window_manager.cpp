@@ -56,6 +56,13 @@ QStringList Offered_Actions(const QWidget& window)
     return actions;
 }
 
+// Which window Qt has as the active one, for a failure's message.
+QString Active_Window()
+{
+    const QWidget* active = QApplication::activeWindow();
+    return active ? active->windowTitle() : QStringLiteral("none");
+}
+
 } // namespace
 
 class tst_window_manager : public MainWindowTest {
@@ -130,9 +137,9 @@ void tst_window_manager::aboutIsMinimisedAndRestoredWithTheMainWindow()
 
     m_main->showNormal();
     QBC_WM_VERIFY(Xprop(*about, "WM_STATE").contains(QLatin1String("Normal")));
-    QBC_WM_VERIFY(about->isActiveWindow());
+    QBC_WM_VERIFY2(about->isActiveWindow(), qPrintable("active: " + Active_Window()));
     about->close();
-    QBC_WM_VERIFY(m_main->isActiveWindow());
+    QBC_WM_VERIFY2(m_main->isActiveWindow(), qPrintable("active: " + Active_Window()));
 }
 
 // However the main window came to be minimised, it is back, active and
@@ -148,7 +155,7 @@ void tst_window_manager::aboutClosedRestoresAMinimisedMainWindow()
     about->close();
     QTRY_VERIFY(!about);
     QBC_WM_VERIFY(!Minimised(*m_main));
-    QBC_WM_VERIFY(m_main->isActiveWindow());
+    QBC_WM_VERIFY2(m_main->isActiveWindow(), qPrintable("active: " + Active_Window()));
     QBC_WM_COMPARE(QApplication::focusWidget(), control<QWidget>("cmdAbout"));
 }
 
@@ -180,10 +187,13 @@ void tst_window_manager::turningToTheMainWindowBringsAMinimisedAboutBack()
     else
         m_main->activateWindow();
     QBC_WM_VERIFY(!(about->windowState() & Qt::WindowMinimized));
-    QBC_WM_VERIFY(about->isActiveWindow());
+    QBC_WM_VERIFY2(about->isActiveWindow(), qPrintable("active: " + Active_Window()));
     QVERIFY(!m_main->Takes_Input());
+    // The window manager's answers to the requests so far first: one
+    // handled after the close could take the focus elsewhere.
+    QVERIFY(Window_Manager_Round_Trip());
     about->close();
-    QBC_WM_VERIFY(m_main->isActiveWindow());
+    QBC_WM_VERIFY2(m_main->isActiveWindow(), qPrintable("active: " + Active_Window()));
 }
 
 QBC_GUI_TEST_MAIN(tst_window_manager)
