@@ -4,7 +4,7 @@
 //
 //   soak_qt [CYCLES [EVERY]]      (defaults 5000 and 500)
 //
-// Runs on whatever platform Qt picks: xvfb-run -a for a real X server, or
+// Runs on whatever platform Qt picks: scripts/with-x-server for a real X server, or
 // QT_QPA_PLATFORM=offscreen.
 #include "forms/qt/frmMain.h"
 #include "shell/Desktop.h"

@@ -7,7 +7,7 @@
 set -euo pipefail
 if [[ -z "${QBC_LAUNCH_ON_XVFB:-}" ]]; then
     export QBC_LAUNCH_ON_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    exec "$(dirname "$0")/../../scripts/with-x-server" "$0" "$@"
 fi
 stage=$1 id=$2
 entry=$stage/usr/share/applications/$id.desktop

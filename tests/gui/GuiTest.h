@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -49,12 +50,37 @@ inline QStringList Visible_Windows()
     return names;
 }
 
+// How long a test waits for the window manager to answer, in milliseconds.
+// A passing test never waits it out, so it is generous; a machine slower
+// still sets QBC_TEST_TIMEOUT_SCALE to stretch it.
+inline int Window_Manager_Deadline_Ms()
+{
+    constexpr double deadline_ms = 20000;
+    bool read = false;
+    const double scale = qEnvironmentVariable("QBC_TEST_TIMEOUT_SCALE").toDouble(&read);
+    return static_cast<int>(deadline_ms * (read && scale > 0 ? scale : 1));
+}
+
+// Handles events until `answered` holds, or until the deadline; whether it
+// holds.
+template <typename Answered> bool Wait_For(Answered&& answered)
+{
+    const QDeadlineTimer deadline(Window_Manager_Deadline_Ms());
+    for (;;) {
+        if (answered())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+}
+
 // Under Xvfb there is no window manager to activate a new window.
 inline bool Activate(QWidget& window)
 {
     window.show();
     window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    return QTest::qWaitForWindowActive(&window, Window_Manager_Deadline_Ms());
 }
 
 template <typename Control> Control* Find(const QWidget& window, const char* name)
@@ -66,6 +92,24 @@ template <typename Control> Control* Find(const QWidget& window, const char* nam
 }
 
 } // namespace gui_test
+
+// QTRY_VERIFY, QTRY_VERIFY2 and QTRY_COMPARE for what a window manager
+// answers: they wait for it up to its deadline.
+#define QBC_WM_VERIFY(expr)                                                                        \
+    do {                                                                                           \
+        gui_test::Wait_For([&] { return bool(expr); });                                            \
+        QVERIFY2(expr, "not within the window manager's deadline");                                \
+    } while (false)
+#define QBC_WM_VERIFY2(expr, message)                                                              \
+    do {                                                                                           \
+        gui_test::Wait_For([&] { return bool(expr); });                                            \
+        QVERIFY2(expr, message);                                                                   \
+    } while (false)
+#define QBC_WM_COMPARE(actual, expected)                                                           \
+    do {                                                                                           \
+        gui_test::Wait_For([&] { return (actual) == (expected); });                                \
+        QCOMPARE(actual, expected);                                                                \
+    } while (false)
 
 // Offscreen unless QT_QPA_PLATFORM says otherwise; only End_Program may end
 // the program, so the last window closing does not quit.

@@ -1,7 +1,8 @@
 // Both windows open centred on the screen's available area, frame and title
-// bar included. Run again under a window manager (with-window-manager.sh),
+// bar included. Run again under a window manager (see CMakeLists.txt),
 // where the frame is known only once the window has been framed.
 #include "GuiTest.h"
+#include "WindowManager.h"
 
 #include "forms/qt/frmAbout.h"
 #include "forms/qt/frmMain.h"
@@ -38,6 +39,12 @@ QPoint Off_Centre(const QWidget& window)
         - (area.topLeft() * 2 + QPoint(area.width(), area.height()));
 }
 
+QByteArray Off_Centre_Text(const QWidget& window)
+{
+    const QPoint off = Off_Centre(window);
+    return QStringLiteral("off centre by (%1, %2)/2 px").arg(off.x()).arg(off.y()).toUtf8();
+}
+
 bool Is_Centred(const QWidget& window)
 {
     // Twice the offset: an odd free width or height leaves one pixel over.
@@ -69,18 +76,15 @@ void tst_centring::windowIsCentredWithItsFrame()
     if (about) {
         m_main->Show_About();
         window = m_main->about();
-        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        QVERIFY(window && QTest::qWaitForWindowExposed(window, Window_Manager_Deadline_Ms()));
     }
     const bool framed = qEnvironmentVariableIsSet("QBC_EXPECT_FRAME");
     if (framed)
-        QTRY_VERIFY2(window->frameGeometry().height() > window->height(), "never framed");
-    QTRY_VERIFY2(Is_Centred(*window),
-        qPrintable(QStringLiteral("off centre by (%1, %2)/2 px")
-                       .arg(Off_Centre(*window).x())
-                       .arg(Off_Centre(*window).y())));
-    // It stays there: no late move undoes it.
-    QTest::qWait(200);
-    QVERIFY(Is_Centred(*window));
+        QBC_WM_VERIFY2(window->frameGeometry().height() > window->height(), "never framed");
+    QBC_WM_VERIFY2(Is_Centred(*window), Off_Centre_Text(*window).constData());
+    // It stays there: no move the window manager had still to make undoes it.
+    QVERIFY(Window_Manager_Round_Trip());
+    QVERIFY2(Is_Centred(*window), Off_Centre_Text(*window).constData());
 }
 
 QBC_GUI_TEST_MAIN(tst_centring)

@@ -3,6 +3,7 @@
 // to the main window it keeps disabled. Under openbox on Xvfb (see
 // CMakeLists.txt) and offscreen, where only the second applies.
 #include "MainWindowTest.h"
+#include "WindowManager.h"
 
 #include "forms/qt/frmAbout.h"
 
@@ -19,7 +20,7 @@ QString Xprop(const QWidget& window, const char* name)
     QProcess xprop;
     xprop.start(QStringLiteral("xprop"),
         { QStringLiteral("-id"), QString::number(window.winId()), QLatin1String(name) });
-    if (!xprop.waitForFinished(5000))
+    if (!xprop.waitForFinished(Window_Manager_Deadline_Ms()))
         return QStringLiteral("xprop did not finish");
     return QString::fromLatin1(xprop.readAllStandardOutput());
 }
@@ -55,6 +56,13 @@ QStringList Offered_Actions(const QWidget& window)
     return actions;
 }
 
+// Which window Qt has as the active one, for a failure's message.
+QString Active_Window()
+{
+    const QWidget* active = QApplication::activeWindow();
+    return active ? active->windowTitle() : QStringLiteral("none");
+}
+
 } // namespace
 
 class tst_window_manager : public MainWindowTest {
@@ -82,7 +90,7 @@ void tst_window_manager::windowsAskForNoMaximiseAndAboutForNoMinimise()
     QCOMPARE(Asked_Functions(*about), QStringList({ "RESIZE", "MOVE", "CLOSE" }));
     // A fixed size is what stops the manager offering to resize or maximise
     // (RESIZE above only lets it move the window by its frame).
-    QTRY_VERIFY(Offered_Actions(*about).contains(QStringLiteral("CLOSE")));
+    QBC_WM_VERIFY(Offered_Actions(*about).contains(QStringLiteral("CLOSE")));
     for (const QWidget* window :
         { static_cast<QWidget*>(m_main.get()), static_cast<QWidget*>(about) }) {
         const QStringList offered = Offered_Actions(*window);
@@ -122,16 +130,16 @@ void tst_window_manager::aboutIsMinimisedAndRestoredWithTheMainWindow()
     QVERIFY(about);
     // The window manager's answers to the activation requests first: a
     // late one would bring the windows back.
-    QTest::qWait(300);
+    QVERIFY(Window_Manager_Round_Trip());
     m_main->showMinimized();
-    QTRY_VERIFY(Xprop(*m_main, "WM_STATE").contains(QLatin1String("Iconic")));
-    QTRY_VERIFY(Xprop(*about, "WM_STATE").contains(QLatin1String("Iconic")));
+    QBC_WM_VERIFY(Xprop(*m_main, "WM_STATE").contains(QLatin1String("Iconic")));
+    QBC_WM_VERIFY(Xprop(*about, "WM_STATE").contains(QLatin1String("Iconic")));
 
     m_main->showNormal();
-    QTRY_VERIFY(Xprop(*about, "WM_STATE").contains(QLatin1String("Normal")));
-    QTRY_VERIFY(about->isActiveWindow());
+    QBC_WM_VERIFY(Xprop(*about, "WM_STATE").contains(QLatin1String("Normal")));
+    QBC_WM_VERIFY2(about->isActiveWindow(), qPrintable("active: " + Active_Window()));
     about->close();
-    QTRY_VERIFY(m_main->isActiveWindow());
+    QBC_WM_VERIFY2(m_main->isActiveWindow(), qPrintable("active: " + Active_Window()));
 }
 
 // However the main window came to be minimised, it is back, active and
@@ -142,11 +150,13 @@ void tst_window_manager::aboutClosedRestoresAMinimisedMainWindow()
     QVERIFY(about);
     m_main->showMinimized();
     QTRY_VERIFY(Minimised(*m_main));
+    // Minimised by the window manager too, not only in Qt's books.
+    QVERIFY(Window_Manager_Round_Trip());
     about->close();
     QTRY_VERIFY(!about);
-    QTRY_VERIFY(!Minimised(*m_main));
-    QTRY_VERIFY(m_main->isActiveWindow());
-    QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>("cmdAbout"));
+    QBC_WM_VERIFY(!Minimised(*m_main));
+    QBC_WM_VERIFY2(m_main->isActiveWindow(), qPrintable("active: " + Active_Window()));
+    QBC_WM_COMPARE(QApplication::focusWidget(), control<QWidget>("cmdAbout"));
 }
 
 void tst_window_manager::turningToTheMainWindowBringsAMinimisedAboutBack_data()
@@ -169,18 +179,21 @@ void tst_window_manager::turningToTheMainWindowBringsAMinimisedAboutBack()
     other.resize(100, 100);
     QVERIFY(Activate(other));
     about->showMinimized();
-    QTRY_VERIFY(!about->isActiveWindow() && (about->windowState() & Qt::WindowMinimized));
+    QBC_WM_VERIFY(!about->isActiveWindow() && (about->windowState() & Qt::WindowMinimized));
 
     // Then turns to the greyed-out main window.
     if (click)
         QTest::mouseClick(m_main->windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
     else
         m_main->activateWindow();
-    QTRY_VERIFY(!(about->windowState() & Qt::WindowMinimized));
-    QTRY_VERIFY(about->isActiveWindow());
+    QBC_WM_VERIFY(!(about->windowState() & Qt::WindowMinimized));
+    QBC_WM_VERIFY2(about->isActiveWindow(), qPrintable("active: " + Active_Window()));
     QVERIFY(!m_main->Takes_Input());
+    // The window manager's answers to the requests so far first: one
+    // handled after the close could take the focus elsewhere.
+    QVERIFY(Window_Manager_Round_Trip());
     about->close();
-    QTRY_VERIFY(m_main->isActiveWindow());
+    QBC_WM_VERIFY2(m_main->isActiveWindow(), qPrintable("active: " + Active_Window()));
 }
 
 QBC_GUI_TEST_MAIN(tst_window_manager)

@@ -44,7 +44,7 @@ if [[ $display == xvfb* && -z ${QBC_START_ON_XVFB:-} ]]; then
     export QBC_START_ON_XVFB=1
     depth=24
     [[ $display == xvfb-* ]] && depth=${display#xvfb-}
-    exec xvfb-run -a -s "-screen 0 1024x768x$depth" "$0" "$@"
+    exec "$(dirname "$0")/../../scripts/with-x-server" --screen "1024x768x$depth" "$0" "$@"
 fi
 # The program sees only the case's display and locale.
 [[ $display == xvfb* ]] || unset DISPLAY

@@ -47,7 +47,7 @@ for ((i = 0; i < shards_total; ++i)); do
     cp -a "$WINEPREFIX" "$prefix"
     driver_run "shard$i"
     WINEPREFIX=$prefix GTEST_TOTAL_SHARDS=$shards_total GTEST_SHARD_INDEX=$i \
-        xvfb-run -a -s "-screen 0 1024x768x24" "${run[@]}" >"$build/wine-shard$i.log" 2>&1 &
+        "$(dirname "$0")/../../scripts/with-x-server" "${run[@]}" >"$build/wine-shard$i.log" 2>&1 &
     pids+=($!)
 done
 for i in "${!pids[@]}"; do
