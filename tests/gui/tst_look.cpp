@@ -6,6 +6,7 @@
 #include "forms/Contrast.h"
 #include "forms/qt/frmAbout.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
+
+#include <array>
 
 using namespace gui_test;
 
@@ -45,9 +48,16 @@ QPalette Dark_Palette()
     return dark;
 }
 
-QPalette High_Contrast_Palette(const QColor& window, const QColor& text)
+QPalette High_Contrast_Palette(const QColor& window, const QColor& text,
+    const QColor& link = QColor(), const QColor& selection = QColor())
 {
     QPalette palette(window);
+    if (link.isValid())
+        palette.setColor(QPalette::Link, link);
+    if (selection.isValid()) {
+        palette.setColor(QPalette::Highlight, selection);
+        palette.setColor(QPalette::HighlightedText, window);
+    }
     for (QPalette::ColorRole role : { QPalette::Window, QPalette::Button, QPalette::Base })
         palette.setColor(role, window);
     for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
@@ -95,6 +105,82 @@ double Measured_Boundary_Contrast(const QImage& window, const QRect& logical)
         weakest = qMin(weakest, strongest);
     }
     return weakest;
+}
+
+QRect Device_Rect(const QImage& image, const QRect& logical)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return QRect(
+        (QRectF(logical).topLeft() * ratio).toPoint(), (QSizeF(logical.size()) * ratio).toSize());
+}
+
+// How far a control's edge as drawn in one picture differs from its edge in
+// another: at the middle of each side, the strongest contrast between the
+// pixels at the same depth inside the edge, down to DEPTH logical pixels;
+// the weakest side counts.
+double Edge_Difference(
+    const QImage& one, const QRect& in_one, const QImage& other, const QRect& in_other, int depth)
+{
+    const auto sides = [](const QRect& shape) {
+        const QPoint middle = shape.center();
+        return std::array<std::pair<QPoint, QPoint>, 4> { {
+            { { shape.left(), middle.y() }, { 1, 0 } },
+            { { shape.right(), middle.y() }, { -1, 0 } },
+            { { middle.x(), shape.top() }, { 0, 1 } },
+            { { middle.x(), shape.bottom() }, { 0, -1 } },
+        } };
+    };
+    const auto a = sides(Device_Rect(one, in_one));
+    const auto b = sides(Device_Rect(other, in_other));
+    const int reach = qCeil(depth * one.devicePixelRatio());
+    double weakest = 21;
+    for (std::size_t side = 0; side < a.size(); ++side) {
+        double strongest = 1;
+        for (int d = 0; d <= reach; ++d)
+            strongest = qMax(strongest,
+                Contrast_Ratio(one.pixelColor(a[side].first + d * a[side].second),
+                    other.pixelColor(b[side].first + d * b[side].second)));
+        weakest = qMin(weakest, strongest);
+    }
+    return weakest;
+}
+
+// Selected text against its selection, from the pixels of an area inside
+// the selection: the commonest colour is the selection, and the text's
+// strongest pixel stands for its colour.
+double Selection_Contrast(const QImage& image, const QRect& logical)
+{
+    const QRect area = Device_Rect(image, logical).intersected(image.rect());
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb selection = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(selection))
+            selection = it.key();
+    double strongest = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        strongest = qMax(strongest, Contrast_Ratio(QColor(it.key()), QColor(selection)));
+    return strongest;
+}
+
+// The rows a drawing spans inside an area, in device pixels: the first and
+// last holding a pixel that stands out from the area's first pixel.
+std::pair<int, int> Ink_Rows(const QImage& image, const QRect& device)
+{
+    const QRect area = device.intersected(image.rect());
+    const QColor background = image.pixelColor(area.topLeft());
+    int first = -1, last = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (Contrast_Ratio(image.pixelColor(x, y), background) >= 1.5) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return { first, last };
 }
 
 // The first row of a text's ink inside an area of the window's picture: the
@@ -169,6 +255,13 @@ private slots:
     void everyControlBoundaryShows_data();
     void everyControlBoundaryShows();
     void focusIsMarkedFromTheStart();
+    void selectionIsLegible_data();
+    void selectionIsLegible();
+    void focusMarksStandOut_data();
+    void focusMarksStandOut();
+    void highContrastKeepsItsOwnColours_data();
+    void highContrastKeepsItsOwnColours();
+    void edgesAreRedrawnOverFusionAlone();
     void frameBorderRunsThroughItsCaption();
     void labelsSitOnTheLineOfTheirBoxes();
     void checkCaptionsSitOnTheLineOfTheirBoxes();
@@ -300,6 +393,192 @@ void tst_look::focusIsMarkedFromTheStart()
     QVERIFY(about);
     marked_then_not(about, "imgLogo");
     about->close();
+}
+
+void tst_look::selectionIsLegible_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("users_own");
+    QTest::newRow("light") << QPalette(QColor(0xef, 0xef, 0xef)) << false;
+    QTest::newRow("dark") << Dark_Palette() << false;
+    // A selection the user chose, already legible, is left as it is.
+    QTest::newRow("user's yellow on black")
+        << High_Contrast_Palette(Qt::black, Qt::white, Qt::yellow, Qt::yellow) << true;
+}
+
+void tst_look::selectionIsLegible()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(bool, users_own);
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents();
+
+    // Smoothed small text has no pixel of its full colour: the colours are
+    // read from text large and bold enough to have some.
+    QFont large = m_main->font();
+    large.setPixelSize(32);
+    large.setBold(true);
+
+    // The text a Tab into a box selects.
+    QLineEdit* answer = box("txtForward");
+    answer->setFont(large);
+    answer->setText(QStringLiteral("88888"));
+    answer->setFocus(Qt::TabFocusReason);
+    answer->selectAll();
+    const QRect from = answer->inputMethodQuery(Qt::ImAnchorRectangle).toRect();
+    const QRect to = answer->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QRect selected = QRect(from.topLeft(), to.bottomLeft()).adjusted(1, 1, -1, -1);
+    const double in_box = Selection_Contrast(answer->grab().toImage(), selected);
+    QVERIFY2(in_box >= qbc::Legible_Contrast, qPrintable(QString::number(in_box)));
+
+    // The list's chosen entry.
+    auto* list = control<QComboBox>("lstPresets");
+    list->setFont(large);
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect entry = view->visualRect(view->currentIndex()).adjusted(1, 1, -1, -1);
+    const double in_list = Selection_Contrast(view->viewport()->grab().toImage(), entry);
+    list->hidePopup();
+    QVERIFY2(in_list >= qbc::Legible_Contrast, qPrintable(QString::number(in_list)));
+
+    if (users_own)
+        QCOMPARE(answer->palette().color(QPalette::Highlight), palette.color(QPalette::Highlight));
+}
+
+void tst_look::focusMarksStandOut_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QPalette(QColor(0xef, 0xef, 0xef));
+    QTest::newRow("dark") << Dark_Palette();
+    QTest::newRow("high contrast, white on black") << High_Contrast_Palette(Qt::black, Qt::white);
+    QTest::newRow("high contrast, black on white") << High_Contrast_Palette(Qt::white, Qt::black);
+}
+
+void tst_look::focusMarksStandOut()
+{
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents();
+    qbc::qt::frmAbout* about = Open_About();
+    QVERIFY(about);
+    auto* logo = Find<QWidget>(*about, "imgLogo");
+    auto* update = Find<QPushButton>(*about, "cmdUpdate");
+    auto* close = Find<QPushButton>(*about, "cmdClose");
+    QVERIFY(close->isDefault());
+    QTRY_COMPARE(QApplication::focusWidget(), logo);
+
+    // The logo's focused edge against its edge without the focus.
+    const QImage logo_focused = logo->grab().toImage();
+    QTest::keyClick(about, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), update);
+    const double logo_mark =
+        Edge_Difference(logo_focused, logo->rect(), logo->grab().toImage(), logo->rect(), 2);
+
+    // The focused button, which Enter presses, against the default button.
+    const QImage window = about->grab().toImage();
+    const auto in_window = [about](const QWidget* control) {
+        return QRect(control->mapTo(about, QPoint()), control->size());
+    };
+    const double button_mark =
+        Edge_Difference(window, in_window(update), window, in_window(close), 4);
+    about->close();
+    QVERIFY2(logo_mark >= qbc::Boundary_Contrast,
+        qPrintable(QStringLiteral("logo %1:1").arg(logo_mark, 0, 'f', 2)));
+    QVERIFY2(button_mark >= qbc::Boundary_Contrast,
+        qPrintable(QStringLiteral("buttons %1:1").arg(button_mark, 0, 'f', 2)));
+}
+
+void tst_look::highContrastKeepsItsOwnColours_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    // As a qt6ct scheme gives it: black window, white text, yellow links.
+    QTest::newRow("white on black, yellow links")
+        << High_Contrast_Palette(Qt::black, Qt::white, Qt::yellow);
+    // The palette's link is too faint: the designed blue is made strong.
+    QTest::newRow("black on white, grey links")
+        << High_Contrast_Palette(Qt::white, Qt::black, QColor(0x99, 0x99, 0x99));
+}
+
+void tst_look::highContrastKeepsItsOwnColours()
+{
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents();
+    const QColor window = palette.color(QPalette::Window);
+    const double own = Contrast_Ratio(palette.color(QPalette::WindowText), window);
+    qbc::qt::frmAbout* about = Open_About();
+    QVERIFY(about);
+    QStringList lower;
+    for (QWidget* shown : { static_cast<QWidget*>(m_main.get()), static_cast<QWidget*>(about) }) {
+        shown->setEnabled(true);
+        const QImage image = shown->grab().toImage();
+        for (QWidget* control : shown->findChildren<QWidget*>()) {
+            const bool bounded = qobject_cast<QCheckBox*>(control)
+                || qobject_cast<QLineEdit*>(control) || qobject_cast<QPushButton*>(control);
+            if (!bounded || !control->isVisible())
+                continue;
+            const double ratio = Measured_Boundary_Contrast(image, Boundary_Rect(control));
+            if (ratio < own - 0.01)
+                lower << QStringLiteral("%1 %2:1").arg(control->objectName()).arg(ratio, 0, 'f', 2);
+        }
+    }
+    // The links: the palette's own where it is strong enough, else at least
+    // the high contrast; and pressed, no fainter than at rest.
+    auto* link = Find<QLabel>(*about, "urlTindrel");
+    const QColor palettes_link = palette.color(QPalette::Link);
+    const bool users_link = Contrast_Ratio(palettes_link, window) >= qbc::High_Contrast;
+    const QColor at_rest = Text_And_Background(link).first;
+    const double rest_ratio = Contrast_Ratio(at_rest, window);
+    qInfo("link %s at rest", qPrintable(at_rest.name()));
+    QTest::mousePress(link, Qt::LeftButton);
+    const double pressed_ratio = Contrast_Ratio(Text_And_Background(link).first, window);
+    QTest::mouseRelease(link, Qt::LeftButton);
+    about->close();
+
+    QVERIFY2(lower.isEmpty(),
+        qPrintable(QStringLiteral("below %1:1: %2").arg(own, 0, 'f', 2).arg(lower.join(", "))));
+    if (users_link)
+        QCOMPARE(at_rest, palettes_link);
+    QVERIFY2(rest_ratio >= qbc::High_Contrast, qPrintable(at_rest.name()));
+    const double floor =
+        qMax(qbc::High_Contrast, qMin(Contrast_Ratio(palettes_link, window), own)) - 0.01;
+    QVERIFY2(pressed_ratio >= floor, qPrintable(QString::number(pressed_ratio)));
+}
+
+void tst_look::edgesAreRedrawnOverFusionAlone()
+{
+    // Over any other style the window's style draws the controls exactly as
+    // that style does: its edges were written for Fusion's geometry.
+    QStringList differ;
+    for (const QString& key : QStyleFactory::keys()) {
+        if (key.compare(QLatin1String("Fusion"), Qt::CaseInsensitive) == 0)
+            continue;
+        QApplication::setStyle(QStyleFactory::create(key));
+        m_main.reset();
+        Open_Main();
+        for (QWidget* control : m_main->findChildren<QWidget*>()) {
+            const bool bounded = qobject_cast<QCheckBox*>(control)
+                || qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)
+                || qobject_cast<QPushButton*>(control);
+            if (!bounded || control->objectName().isEmpty())
+                continue;
+            const QImage drawn = control->grab().toImage();
+            QStyle* plain = QStyleFactory::create(key);
+            QStyle* windows = control->style();
+            control->setStyle(plain);
+            const QImage as_plain = control->grab().toImage();
+            control->setStyle(windows);
+            delete plain;
+            if (drawn != as_plain)
+                differ << key + QLatin1Char('.') + control->objectName();
+        }
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    m_main.reset();
+    Open_Main();
+    qInfo("styles: %s", qPrintable(QStyleFactory::keys().join(QStringLiteral(", "))));
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QStringLiteral(", "))));
 }
 
 void tst_look::frameBorderRunsThroughItsCaption()
