@@ -265,6 +265,7 @@ private slots:
     void frameBorderRunsThroughItsCaption();
     void labelsSitOnTheLineOfTheirBoxes();
     void checkCaptionsSitOnTheLineOfTheirBoxes();
+    void checkSquaresSitOnTheMiddleOfTheirRows();
     void messageBoxLooksLikeTheWindows();
     void picturesAreDrawnForTheScale();
 
@@ -416,7 +417,7 @@ void tst_look::selectionIsLegible()
     // Smoothed small text has no pixel of its full colour: the colours are
     // read from text large and bold enough to have some.
     QFont large = m_main->font();
-    large.setPixelSize(32);
+    large.setPixelSize(16);
     large.setBold(true);
 
     // The text a Tab into a box selects.
@@ -427,7 +428,9 @@ void tst_look::selectionIsLegible()
     answer->selectAll();
     const QRect from = answer->inputMethodQuery(Qt::ImAnchorRectangle).toRect();
     const QRect to = answer->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const QRect selected = QRect(from.topLeft(), to.bottomLeft()).adjusted(1, 1, -1, -1);
+    const QRect selected = QRect(from.topLeft(), to.bottomLeft())
+                               .adjusted(1, 1, -1, -1)
+                               .intersected(answer->rect().adjusted(3, 3, -3, -3));
     const double in_box = Selection_Contrast(answer->grab().toImage(), selected);
     QVERIFY2(in_box >= qbc::Legible_Contrast, qPrintable(QString::number(in_box)));
 
@@ -440,6 +443,7 @@ void tst_look::selectionIsLegible()
     const QRect entry = view->visualRect(view->currentIndex()).adjusted(1, 1, -1, -1);
     const double in_list = Selection_Contrast(view->viewport()->grab().toImage(), entry);
     list->hidePopup();
+    qInfo("selection %.2f:1 in the box, %.2f:1 in the list", in_box, in_list);
     QVERIFY2(in_list >= qbc::Legible_Contrast, qPrintable(QString::number(in_list)));
 
     if (users_own)
@@ -671,6 +675,59 @@ void tst_look::checkCaptionsSitOnTheLineOfTheirBoxes()
     }
 }
 
+void tst_look::checkSquaresSitOnTheMiddleOfTheirRows()
+{
+    box("txtForward")->setFocus();
+    const QImage image = m_main->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const auto in_window = [&](const QWidget* control, const QRect& area) {
+        return Device_Rect(image, QRect(control->mapTo(m_main.get(), area.topLeft()), area.size()));
+    };
+    const auto middle = [ratio](std::pair<int, int> rows) {
+        return (rows.first + rows.second) / 2.0 / ratio;
+    };
+    for (const qbc::UnitRowControls& unit : qbc::Unit_Rows) {
+        auto* check = control<QCheckBox>(unit.check.name().data());
+        QStyleOptionButton option;
+        option.initFrom(check);
+        // The square, down a column through its middle, over the check box's
+        // whole height.
+        const QRect indicator =
+            check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+        const QRect column = in_window(check, QRect(indicator.center().x(), 0, 1, check->height()));
+        const double square = middle(Ink_Rows(image, column));
+        // The caption's first letter, a capital: from its first column of ink
+        // to the first column without.
+        const QRect caption = in_window(check,
+            check->style()
+                ->subElementRect(QStyle::SE_CheckBoxContents, &option, check)
+                .adjusted(1, 0, 0, 0));
+        const auto inked = [&](int x) {
+            return Ink_Rows(image, QRect(x, caption.top(), 1, caption.height())).first >= 0;
+        };
+        int from = caption.left();
+        while (from < caption.right() && !inked(from))
+            ++from;
+        int to = from;
+        while (to < caption.right() && inked(to + 1))
+            ++to;
+        const double capital =
+            middle(Ink_Rows(image, QRect(from, caption.top(), to - from + 1, caption.height())));
+        // The box's edge, down a column inside its right end, from a pixel
+        // above it.
+        const QLineEdit* row_box = box(unit.box.name().data());
+        const double box_middle = middle(Ink_Rows(
+            image, in_window(row_box, QRect(row_box->width() - 4, -1, 1, row_box->height() + 2))));
+        QVERIFY2(qAbs(square - capital) <= 1 && qAbs(square - box_middle) <= 1,
+            qPrintable(QStringLiteral("%1: the square's middle at %2, the caption's at %3, the "
+                                      "box's at %4")
+                           .arg(unit.check.name().data())
+                           .arg(square)
+                           .arg(capital)
+                           .arg(box_middle)));
+    }
+}
+
 void tst_look::messageBoxLooksLikeTheWindows()
 {
     QApplication::setStyle(new IconButtonStyle);
@@ -712,6 +769,18 @@ void tst_look::picturesAreDrawnForTheScale()
     qbc::qt::frmAbout* about = Open_About();
     QVERIFY(about);
     QCOMPARE(about->windowIcon().availableSizes(), m_main->windowIcon().availableSizes());
+    // The window icons, built into the program as pixels, are the artwork.
+    for (const auto& [icon, artwork] :
+        { std::pair { m_main->windowIcon(), "app" }, std::pair { about->windowIcon(), "about" } })
+        for (const QSize size : icon.availableSizes()) {
+            const QImage wanted =
+                QImage(QStringLiteral(":/icons/%1-%2.png").arg(artwork).arg(size.width()))
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY2(icon.pixmap(size, 1.0).toImage().convertToFormat(
+                         QImage::Format_ARGB32_Premultiplied)
+                    == wanted,
+                artwork);
+        }
     const QPixmap logo = Find<QLabel>(*about, "imgLogo")->pixmap();
     QCOMPARE(logo.deviceIndependentSize(), QSizeF(128, 128));
     QVERIFY(Drawn_For_The_Scale(logo, QStringLiteral(":/logo/logo-%1.png"), *about));
