@@ -28,8 +28,7 @@ int main(int argc, char* argv[])
         const QString& name = name_and_files[0];
         QString table = QStringLiteral("const IconPixels %1_Table[] = {").arg(name);
         for (const QString& file : name_and_files[1].split(u',')) {
-            const QImage image =
-                QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage image = QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
             if (image.isNull() || image.width() != image.height()) {
                 std::fprintf(stderr, "%s: not a square picture\n", qPrintable(file));
                 return 1;

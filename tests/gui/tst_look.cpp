@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -268,6 +269,8 @@ private slots:
     void checkSquaresSitOnTheMiddleOfTheirRows();
     void messageBoxLooksLikeTheWindows();
     void picturesAreDrawnForTheScale();
+    void windowIconShowsOnDarkAndLightPanels_data();
+    void windowIconShowsOnDarkAndLightPanels();
 
 private:
     QPalette m_palette_before = QApplication::palette();
@@ -785,6 +788,56 @@ void tst_look::picturesAreDrawnForTheScale()
     QCOMPARE(logo.deviceIndependentSize(), QSizeF(128, 128));
     QVERIFY(Drawn_For_The_Scale(logo, QStringLiteral(":/logo/logo-%1.png"), *about));
     about->close();
+}
+
+void tst_look::windowIconShowsOnDarkAndLightPanels_data()
+{
+    QTest::addColumn<QColor>("panel");
+    QTest::newRow("dark") << QColor(0x2b, 0x2b, 0x2b);
+    QTest::newRow("light") << QColor(0xef, 0xef, 0xef);
+}
+
+void tst_look::windowIconShowsOnDarkAndLightPanels()
+{
+    // Along the icon's outline (its opaque pixels next to a clear one), the
+    // share that has a pixel standing out from the panel at 3:1 within two
+    // pixels: a light rim shows on the dark panel, the dark case just inside
+    // it on the light one.
+    QFETCH(QColor, panel);
+    const QIcon icon = m_main->windowIcon();
+    QStringList faint;
+    for (const QSize size : icon.availableSizes()) {
+        const QImage picture =
+            icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        QImage shown(picture.size(), QImage::Format_RGB32);
+        shown.fill(panel);
+        QPainter(&shown).drawImage(0, 0, picture);
+        const auto opaque = [&](int x, int y) {
+            return picture.rect().contains(x, y) && qAlpha(picture.pixel(x, y)) >= 128;
+        };
+        int outline = 0, showing = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                if (!opaque(x, y)
+                    || (opaque(x - 1, y) && opaque(x + 1, y) && opaque(x, y - 1)
+                        && opaque(x, y + 1)))
+                    continue;
+                ++outline;
+                double strongest = 1;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        if (opaque(x + dx, y + dy))
+                            strongest = qMax(
+                                strongest, Contrast_Ratio(shown.pixelColor(x + dx, y + dy), panel));
+                if (strongest >= qbc::Boundary_Contrast)
+                    ++showing;
+            }
+        const double share = double(showing) / outline;
+        qInfo("%d px: %.0f %% of the outline shows", size.width(), share * 100);
+        if (share < 0.9)
+            faint << QStringLiteral("%1 px %2 %").arg(size.width()).arg(share * 100, 0, 'f', 0);
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 
 QBC_GUI_TEST_MAIN(tst_look)
