@@ -33,6 +33,7 @@
 #include <QValidator>
 #include <QWindow>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -262,7 +263,11 @@ private:
         const qreal box =
             mapFrom(window(), m_beside->mapTo(window(), QPointF(0, m_beside->height() / 2.0))).y();
         const QRect square = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
-        return qRound((capitals + box) / 2 - (square.top() + square.height() / 2.0));
+        const int drop = qRound((capitals + box) / 2 - (square.top() + square.height() / 2.0));
+        // Never moved out of the check box, where it would be cut off (a
+        // style's square may fill its height).
+        const int highest = -square.top(), lowest = height() - 1 - square.bottom();
+        return highest <= lowest ? std::clamp(drop, highest, lowest) : 0;
     }
 
     QPointer<const QLineEdit> m_beside;

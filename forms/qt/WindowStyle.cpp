@@ -148,8 +148,11 @@ void Keep_Selection_Legible(QWidget& widget)
     widget.setPalette(palette);
 }
 
+// Also through a proxy that only adjusts it, as qt6ct's style does.
 bool Is_Fusion(const QStyle* style)
 {
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        style = proxy->baseStyle();
     return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 

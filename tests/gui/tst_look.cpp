@@ -20,6 +20,7 @@
 #include <QStyleOption>
 
 #include <array>
+#include <memory>
 
 using namespace gui_test;
 
@@ -558,8 +559,15 @@ void tst_look::edgesAreRedrawnOverFusionAlone()
     // Over any other style the window's style draws the controls exactly as
     // that style does: its edges were written for Fusion's geometry.
     QStringList differ;
+    const auto over_fusion = [](const QStyle* style) {
+        // qt6ct's style, for one, is a proxy over the style the user chose.
+        while (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+            style = proxy->baseStyle();
+        return style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    };
     for (const QString& key : QStyleFactory::keys()) {
-        if (key.compare(QLatin1String("Fusion"), Qt::CaseInsensitive) == 0)
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(key));
+        if (over_fusion(style.get()))
             continue;
         QApplication::setStyle(QStyleFactory::create(key));
         m_main.reset();
