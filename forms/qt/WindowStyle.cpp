@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace qbc::qt {
 
@@ -105,9 +106,10 @@ struct Edges {
 Edges Work_Out_Edges(const QPalette& palette)
 {
     const QColor window = palette.color(QPalette::Window);
-    const QColor text = palette.color(QPalette::WindowText);
-    if (Contrast(text, window) >= High_Contrast)
+    if (WindowStyle::Is_High_Contrast(palette)) {
+        const QColor text = palette.color(QPalette::WindowText);
         return { text, text, true };
+    }
     QColor marked = palette.color(QPalette::Highlight).darker(125);
     if (marked.value() > 160)
         marked.setHsl(marked.hue(), marked.saturation(), 160);
@@ -134,17 +136,29 @@ const Edges& Edges_Of(const QPalette& palette)
 
 // Fusion's selection is white on #308cc6, 3.6:1; the selection colour is
 // made dark (or light) enough for its text to reach 4.5:1. A selection
-// already legible is the user's own and stays as it is.
+// already legible is the user's own and stays as it is. Worked out once for
+// each pair, as the edges are.
+QColor Legible_Selection(const QColor& highlight, const QColor& text)
+{
+    using Key = std::pair<QRgb, QRgb>;
+    static std::map<Key, QColor> known;
+    const Key key { highlight.rgb(), text.rgb() };
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
+    if (known.size() >= 16)
+        known.clear();
+    return known.emplace(key, To_QColor(Legible_Color(To_Rgb(highlight), To_Rgb(text))))
+        .first->second;
+}
+
 void Keep_Selection_Legible(QWidget& widget)
 {
     const QPalette natural = QApplication::palette(&widget);
     QPalette palette = widget.palette();
-    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
-        const QColor highlight = natural.color(group, QPalette::Highlight);
-        const QColor text = natural.color(group, QPalette::HighlightedText);
-        palette.setColor(
-            group, QPalette::Highlight, To_QColor(Legible_Color(To_Rgb(highlight), To_Rgb(text))));
-    }
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+        palette.setColor(group, QPalette::Highlight,
+            Legible_Selection(natural.color(group, QPalette::Highlight),
+                natural.color(group, QPalette::HighlightedText)));
     widget.setPalette(palette);
 }
 
@@ -250,12 +264,9 @@ QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComp
 void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
     QPainter* painter, const QWidget* widget) const
 {
-    if (!m_redraws_edges) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
-    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    const std::optional<Outline> outline = Outline_Of(element, *option);
+    const std::optional<Outline> outline =
+        m_redraws_edges ? Outline_Of(element, *option) : std::nullopt;
     if (!outline)
         return;
     const Edges& edges = Edges_Of(option->palette);
