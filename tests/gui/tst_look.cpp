@@ -491,6 +491,7 @@ void tst_look::focusMarksStandOut()
     const double button_mark =
         Edge_Difference(window, in_window(update), window, in_window(close), 4);
     about->close();
+    qInfo("logo %.2f:1, buttons %.2f:1", logo_mark, button_mark);
     QVERIFY2(logo_mark >= qbc::Boundary_Contrast,
         qPrintable(QStringLiteral("logo %1:1").arg(logo_mark, 0, 'f', 2)));
     QVERIFY2(button_mark >= qbc::Boundary_Contrast,
@@ -729,6 +730,8 @@ void tst_look::checkSquaresSitOnTheMiddleOfTheirRows()
         const QLineEdit* row_box = box(unit.box.name().data());
         const double box_middle = middle(Ink_Rows(
             image, in_window(row_box, QRect(row_box->width() - 4, -1, 1, row_box->height() + 2))));
+        qInfo("%s: square %.2f, caption %.2f, box %.2f", unit.check.name().data(), square, capital,
+            box_middle);
         QVERIFY2(qAbs(square - capital) <= 1 && qAbs(square - box_middle) <= 1,
             qPrintable(QStringLiteral("%1: the square's middle at %2, the caption's at %3, the "
                                       "box's at %4")
