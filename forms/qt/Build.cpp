@@ -33,6 +33,7 @@
 #include <QValidator>
 #include <QWindow>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -213,14 +214,16 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         // As the style draws a check box, with the caption and its focus
-        // mark lowered.
+        // mark lowered, and the square moved to the caption's line.
         QStylePainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
         QStyleOptionButton part = option;
-        part.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
-        painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, part);
         const int drop = Caption_Drop(option);
+        part.rect = style()
+                        ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this)
+                        .translated(0, Square_Drop(option, drop));
+        painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, part);
         part.rect =
             style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).translated(0, drop);
         painter.drawControl(QStyle::CE_CheckBoxLabel, part);
@@ -243,6 +246,28 @@ private:
         const int caption_top = mapTo(window(), caption.topLeft()).y()
             + (caption.height() - fontMetrics().height()) / 2;
         return m_beside->mapTo(window(), QPoint(0, Text_Top(*m_beside))).y() - caption_top;
+    }
+
+    // The square's middle halfway between the middle of the caption's
+    // capitals and the middle of the box, which are within a pixel or two
+    // of each other: a pixel from each at any scale.
+    int Square_Drop(const QStyleOptionButton& option, int caption_drop) const
+    {
+        if (!m_beside)
+            return 0;
+        const QRect caption = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+        const QFontMetricsF metrics(font());
+        const qreal line_top =
+            caption.top() + (caption.height() - fontMetrics().height()) / 2 + caption_drop;
+        const qreal capitals = line_top + metrics.ascent() - metrics.capHeight() / 2;
+        const qreal box =
+            mapFrom(window(), m_beside->mapTo(window(), QPointF(0, m_beside->height() / 2.0))).y();
+        const QRect square = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+        const int drop = qRound((capitals + box) / 2 - (square.top() + square.height() / 2.0));
+        // Never moved out of the check box, where it would be cut off (a
+        // style's square may fill its height).
+        const int highest = -square.top(), lowest = height() - 1 - square.bottom();
+        return highest <= lowest ? std::clamp(drop, highest, lowest) : 0;
     }
 
     QPointer<const QLineEdit> m_beside;
@@ -428,8 +453,27 @@ void PictureBox::Set_Picture(const QIcon& picture)
 
 void PictureBox::Show_Picture()
 {
-    if (!m_picture.isNull())
-        setPixmap(m_picture.pixmap(size(), devicePixelRatioF()));
+    if (m_picture.isNull())
+        return;
+    const QPixmap shown = m_picture.pixmap(size(), devicePixelRatioF());
+    setPixmap(shown);
+    // The mean luminance of the picture's edge, under the focus ring.
+    const QImage image = shown.toImage();
+    double sum = 0;
+    int count = 0;
+    const auto add = [&](int x, int y) {
+        sum += qGray(image.pixel(x, y));
+        ++count;
+    };
+    for (int x = 0; x < image.width(); ++x) {
+        add(x, 0);
+        add(x, image.height() - 1);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        add(0, y);
+        add(image.width() - 1, y);
+    }
+    m_dark_edge = count > 0 && sum / count < 128;
 }
 
 bool PictureBox::event(QEvent* event)
@@ -445,21 +489,23 @@ void PictureBox::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
-    // Two pixels wide in the colour the style marks a focused box with.
+    // A pixel in the colour the style marks a focused box with, which shows
+    // against the window, and one inside it that shows against the
+    // picture's edge, which that colour may be close to.
     QPainter painter(this);
-    painter.setPen(QPen(WindowStyle::Marked_Outline(palette()), 2));
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    painter.setPen(QPen(WindowStyle::Marked_Outline(palette()), 1));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.setPen(QPen(m_dark_edge ? Qt::white : Qt::black, 1));
+    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
 }
 
-void Set_Fore_Color(QWidget& control, Rgb designed)
+void Set_Fore_Color(QWidget& control, Rgb designed, QPalette::ColorRole own, bool own_wins)
 {
     QPalette palette = control.palette();
     const QWidget* window = control.window();
-    const QColor background = window->palette().color(window->backgroundRole()).toRgb();
-    const Rgb legible = Legible_Color(designed,
-        { std::uint8_t(background.red()), std::uint8_t(background.green()),
-            std::uint8_t(background.blue()) });
-    palette.setColor(QPalette::WindowText, QColor(legible.red, legible.green, legible.blue));
+    palette.setColor(QPalette::WindowText,
+        WindowStyle::Text_Colour(
+            palette, window->palette().color(window->backgroundRole()), designed, own, own_wins));
     control.setPalette(palette);
 }
 
@@ -500,7 +546,8 @@ std::vector<QWidget*> Build_Controls(QWidget& window, const WindowDesign& design
         if (design_of.font != FontChoice::Window_Default)
             control->setFont(Font_Of(design_of.font));
         if (design_of.fore_color)
-            Set_Fore_Color(*control, *design_of.fore_color);
+            Set_Fore_Color(*control, *design_of.fore_color,
+                design_of.kind == ControlKind::Link_Label ? QPalette::Link : QPalette::WindowText);
         switch (design_of.pointer) {
         case MousePointer::Text_Cursor:
             control->setCursor(Qt::IBeamCursor);

@@ -73,11 +73,14 @@ private:
     void Show_Picture();
 
     QIcon m_picture;
+    bool m_dark_edge = true;
 };
 
 // The designed text colour where it is legible on the window's background,
-// else the nearest of its hue that is.
-void Set_Fore_Color(QWidget& control, Rgb designed);
+// else the nearest of its hue that is; in a high-contrast palette, the
+// palette's own colour for the role where OWN_WINS (WindowStyle::Text_Colour).
+void Set_Fore_Color(QWidget& control, Rgb designed, QPalette::ColorRole own = QPalette::WindowText,
+    bool own_wins = true);
 
 // Moves the window so that it, frame included, is centred on its screen's
 // available area, now and again once a window manager has framed it: the

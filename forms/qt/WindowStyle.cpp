@@ -2,13 +2,19 @@
 
 #include "forms/Contrast.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <qdrawutil.h>
 
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 namespace qbc::qt {
 
@@ -45,6 +51,7 @@ struct Outline {
     QRectF rect;
     qreal radius;
     bool marked; // shows the focus or the default button
+    bool focus_ring = false; // a focused button's, inside its edge
 };
 
 // Fusion's outlines: a check box's square, an edit box's and a button's
@@ -67,39 +74,164 @@ std::optional<Outline> Outline_Of(QStyle::PrimitiveElement element, const QStyle
             return std::nullopt;
         const bool is_default = (features & QStyleOptionButton::DefaultButton)
             && (option.state & QStyle::State_Enabled);
-        return Outline { rect.adjusted(0.5, 0.5, -0.5, -0.5), 2, keyboard_focus || is_default };
+        return Outline { rect.adjusted(0.5, 0.5, -0.5, -0.5), 2, keyboard_focus || is_default,
+            keyboard_focus };
     }
     default:
         return std::nullopt;
     }
 }
 
+QColor To_QColor(Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    return Contrast_Ratio(To_Rgb(a), To_Rgb(b));
+}
+
+// The colours the edges are drawn in.
+struct Edges {
+    QColor outline;
+    QColor marked;
+    bool high_contrast; // the mark is then a second line in the outline's colour
+};
+
 // Fusion derives the outline from the window colour (the mark from the
 // highlight), which leaves it at 1.1:1 to 2:1 against the window; drawn
 // again in the nearest shade that reaches the boundary contrast, it shows.
-QColor Outline_Colour(const QPalette& palette, bool marked)
+// A high-contrast palette's edges are its window text, as strong as its text.
+Edges Work_Out_Edges(const QPalette& palette)
 {
     const QColor window = palette.color(QPalette::Window);
-    QColor outline = window.darker(140);
-    if (marked) {
-        outline = palette.color(QPalette::Highlight).darker(125);
-        if (outline.value() > 160)
-            outline.setHsl(outline.hue(), outline.saturation(), 160);
+    if (WindowStyle::Is_High_Contrast(palette)) {
+        const QColor text = palette.color(QPalette::WindowText);
+        return { text, text, true };
     }
-    const Rgb shown = Legible_Color(To_Rgb(outline), To_Rgb(window), Boundary_Contrast);
-    return QColor(shown.red, shown.green, shown.blue);
+    QColor marked = palette.color(QPalette::Highlight).darker(125);
+    if (marked.value() > 160)
+        marked.setHsl(marked.hue(), marked.saturation(), 160);
+    return { To_QColor(
+                 Legible_Color(To_Rgb(window.darker(140)), To_Rgb(window), Boundary_Contrast)),
+        To_QColor(Legible_Color(To_Rgb(marked), To_Rgb(window), Boundary_Contrast)), false };
+}
+
+// Worked out once for each palette, not at each paint: every edge of every
+// control asks, and each answer is a search over two dozen shades.
+const Edges& Edges_Of(const QPalette& palette)
+{
+    using Key = std::tuple<QRgb, QRgb, QRgb>;
+    static std::map<Key, Edges> known;
+    const Key key { palette.color(QPalette::Window).rgb(),
+        palette.color(QPalette::WindowText).rgb(), palette.color(QPalette::Highlight).rgb() };
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
+    // A few palettes in a session (active, inactive, a theme switch or two).
+    if (known.size() >= 16)
+        known.clear();
+    return known.emplace(key, Work_Out_Edges(palette)).first->second;
+}
+
+// Fusion's selection is white on #308cc6, 3.6:1; the selection colour is
+// made dark (or light) enough for its text to reach 4.5:1. A selection
+// already legible is the user's own and stays as it is. Worked out once for
+// each pair, as the edges are.
+QColor Legible_Selection(const QColor& highlight, const QColor& text)
+{
+    using Key = std::pair<QRgb, QRgb>;
+    static std::map<Key, QColor> known;
+    const Key key { highlight.rgb(), text.rgb() };
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
+    if (known.size() >= 16)
+        known.clear();
+    return known.emplace(key, To_QColor(Legible_Color(To_Rgb(highlight), To_Rgb(text))))
+        .first->second;
+}
+
+void Keep_Selection_Legible(QWidget& widget)
+{
+    const QPalette natural = QApplication::palette(&widget);
+    QPalette palette = widget.palette();
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+        palette.setColor(group, QPalette::Highlight,
+            Legible_Selection(natural.color(group, QPalette::Highlight),
+                natural.color(group, QPalette::HighlightedText)));
+    widget.setPalette(palette);
+}
+
+// Also through a proxy that only adjusts it, as qt6ct's style does.
+bool Is_Fusion(const QStyle* style)
+{
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        style = proxy->baseStyle();
+    return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
 WindowStyle::WindowStyle()
     : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    , m_redraws_edges(Is_Fusion(baseStyle()))
 {
 }
 
 QColor WindowStyle::Marked_Outline(const QPalette& palette)
 {
-    return Outline_Colour(palette, true);
+    return Edges_Of(palette).marked;
+}
+
+bool WindowStyle::Is_High_Contrast(const QPalette& palette)
+{
+    return Contrast(palette.color(QPalette::WindowText), palette.color(QPalette::Window))
+        >= High_Contrast;
+}
+
+QColor WindowStyle::Text_Colour(const QPalette& palette, const QColor& background, Rgb designed,
+    QPalette::ColorRole own, bool own_wins)
+{
+    if (!Is_High_Contrast(palette))
+        return To_QColor(Legible_Color(designed, To_Rgb(background)));
+    const QColor users = palette.color(own);
+    const double users_ratio = Contrast(users, background);
+    if (own_wins && users_ratio >= High_Contrast)
+        return users;
+    return To_QColor(
+        Legible_Color(designed, To_Rgb(background), std::max(High_Contrast, users_ratio)));
+}
+
+void WindowStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    if (auto* list = qobject_cast<QComboBox*>(widget); list && m_window)
+        Keep_Selection_Legible(*list->view());
+    // Each window has a style of its own; its controls are polished as they
+    // are built, the window first among them.
+    if (!m_window && widget->window()) {
+        m_window = widget->window();
+        m_window->installEventFilter(this);
+        Follow_Palette();
+    }
+}
+
+bool WindowStyle::eventFilter(QObject* watched, QEvent* event)
+{
+    // The desktop switched palettes: the new one's selection is checked
+    // before the window takes it.
+    if (watched == m_window && event->type() == QEvent::ApplicationPaletteChange)
+        Follow_Palette();
+    return QProxyStyle::eventFilter(watched, event);
+}
+
+void WindowStyle::Follow_Palette()
+{
+    Keep_Selection_Legible(*m_window);
+    // A list's entries drop down in a window of their own, which takes the
+    // application's palette rather than the window's.
+    for (QComboBox* list : m_window->findChildren<QComboBox*>())
+        Keep_Selection_Legible(*list->view());
 }
 
 QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
@@ -133,16 +265,28 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     QPainter* painter, const QWidget* widget) const
 {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    const std::optional<Outline> outline = Outline_Of(element, *option);
+    const std::optional<Outline> outline =
+        m_redraws_edges ? Outline_Of(element, *option) : std::nullopt;
     if (!outline)
         return;
+    const Edges& edges = Edges_Of(option->palette);
     painter->save();
     // Not blended into its neighbours at fractional scales: a line of 1.5
     // device pixels, smoothed, has no pixel of its full colour.
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(Outline_Colour(option->palette, outline->marked));
+    painter->setPen(outline->marked ? edges.marked : edges.outline);
     painter->setBrush(Qt::NoBrush);
     painter->drawRoundedRect(outline->rect, outline->radius, outline->radius);
+    if (outline->marked && edges.high_contrast)
+        painter->drawRoundedRect(
+            outline->rect.adjusted(1, 1, -1, -1), outline->radius, outline->radius);
+    // A focused button, which Enter presses, shows a ring inside its edge in
+    // its text's colour, which the default button, marked on its edge
+    // alone, does not have.
+    if (outline->focus_ring) {
+        painter->setPen(option->palette.color(QPalette::ButtonText));
+        painter->drawRect(outline->rect.adjusted(3, 3, -3, -3));
+    }
     painter->restore();
 }
 

@@ -85,8 +85,10 @@ void frmAbout::Set_Caption(std::string_view caption)
 void frmAbout::Set_Link_Color(Link link, Rgb color)
 {
     m_link_colors[Link_Index(link)] = color;
-    // On a dark theme, the same hue made light enough to read.
-    Set_Fore_Color(*link_label(link), color);
+    // On a dark theme, the same hue made light enough to read; in a user's
+    // high contrast, the palette's own link colour, and the pressed colour
+    // as strong as that.
+    Set_Fore_Color(*link_label(link), color, QPalette::Link, color == Link_Color);
 }
 
 void frmAbout::changeEvent(QEvent* event)
