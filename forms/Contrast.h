@@ -13,8 +13,8 @@ inline constexpr double Legible_Contrast = 4.5;
 // The ratio below which the edge of a control (a check box, an edit box, a
 // button) is hard to make out against the window.
 inline constexpr double Boundary_Contrast = 3.0;
-// The ratio of window text to window from which a palette is the user's
-// high contrast, whose own colours then win over the designed ones.
+// The ratio of window text to window from which a palette may be the
+// user's high contrast, whose own colours then win over the designed ones.
 inline constexpr double High_Contrast = 7.0;
 
 double Contrast_Ratio(Rgb text, Rgb background);

@@ -183,10 +183,15 @@ QColor WindowStyle::Marked_Outline(const QPalette& palette)
     return Edges_Of(palette).marked;
 }
 
+// Every stock palette has strong text (black on Fusion's grey is 18:1); what
+// sets a high-contrast one apart is that its own edge colour (the mid tone
+// styles draw frames in) stands out from the window as well, where stock
+// palettes keep it at 1.7:1 to 2.3:1.
 bool WindowStyle::Is_High_Contrast(const QPalette& palette)
 {
-    return Contrast(palette.color(QPalette::WindowText), palette.color(QPalette::Window))
-        >= High_Contrast;
+    const QColor window = palette.color(QPalette::Window);
+    return Contrast(palette.color(QPalette::WindowText), window) >= High_Contrast
+        && Contrast(palette.color(QPalette::Mid), window) >= Boundary_Contrast;
 }
 
 QColor WindowStyle::Text_Colour(const QPalette& palette, const QColor& background, Rgb designed,

@@ -40,10 +40,9 @@ public:
 };
 
 const QColor Blue(0, 0, 255);
-// The designed red (255, 0, 0) is 3.5:1 on the light window, whose text is
-// black at 18:1: the palette is high contrast, and the link is drawn as the
-// darker red of the same hue that is as strong as the palette's own blue.
-const QColor Red(0x9d, 0, 0);
+// The designed red (255, 0, 0) is 3.5:1 on the light window, too faint for
+// small text; it is drawn as the darker red of the same hue that is 4.5:1.
+const QColor Red(0xdc, 0, 0);
 
 QColor Colour(const QLabel* label)
 {

@@ -64,6 +64,12 @@ QPalette High_Contrast_Palette(const QColor& window, const QColor& text,
         palette.setColor(role, window);
     for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
         palette.setColor(role, text);
+    // High-contrast schemes draw their frames strongly too (qt6ct's black
+    // one has #a0a0a0 on black, 8:1).
+    const QColor edge =
+        window.lightness() < 128 ? QColor(0xa0, 0xa0, 0xa0) : QColor(0x60, 0x60, 0x60);
+    for (QPalette::ColorRole role : { QPalette::Mid, QPalette::Dark })
+        palette.setColor(role, edge);
     return palette;
 }
 
