@@ -79,13 +79,14 @@ struct Design_Answers {
     std::wstring description; // empty: the system's
     bool link = false;
     bool picture = false;
+    bool list = false;
 };
 
 Design_Answers Answers_For(const WindowDesign& window, const ControlDesign& control)
 {
     return { Named_Apart(control) ? Widen(Accessible_Name(window, control)) : std::wstring(),
         Widen(Accessible_Description(window, control)), control.kind == ControlKind::Link_Label,
-        control.kind == ControlKind::Picture_Box };
+        control.kind == ControlKind::Picture_Box, control.kind == ControlKind::Drop_Down_List };
 }
 
 // What a reader says a link does, as the system says it of its own links.
@@ -226,7 +227,16 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override
     {
-        return m_system->get_accValue(child, value);
+        const HRESULT answered = m_system->get_accValue(child, value);
+        if (answered == S_OK || !Is_Self(child) || !m_answers.list)
+            return answered;
+        // Wine's object for a closed list answers no value; its choice is
+        // the list's window text.
+        const int length = GetWindowTextLengthW(m_control);
+        std::wstring choice(static_cast<std::size_t>(length) + 1, L'\0');
+        choice.resize(
+            static_cast<std::size_t>(GetWindowTextW(m_control, choice.data(), length + 1)));
+        return Answer_Text(choice, value);
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override
     {
