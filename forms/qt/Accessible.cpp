@@ -3,6 +3,7 @@
 #include "frmAbout.h"
 #include "frmMain.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QPointer>
@@ -71,6 +72,18 @@ public:
         if (type == QAccessible::Value)
             return choice();
         return QAccessibleWidget::text(type);
+    }
+
+    // The dropped list is the one child, as in Qt's own interface: a reader
+    // that meets it knows it for this list's entries.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == list()->view() ? 0 : -1;
     }
 
     QStringList actionNames() const override

@@ -133,7 +133,11 @@ void tst_accessibility::presetListSaysItsChoice()
         QCOMPARE(text->text(0, text->characterCount()), choice);
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Presets:"));
     }
-    // Still opened as before.
+    // Still opened as before, its dropped entries its own: a reader that
+    // meets them apart from the list says nothing when it drops.
+    QCOMPARE(iface->childCount(), 1);
+    QCOMPARE(iface->child(0)->object(), list->view());
+    QCOMPARE(iface->child(0)->parent()->object(), list);
     QAccessibleActionInterface* actions = iface->actionInterface();
     QVERIFY(
         actions && actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
