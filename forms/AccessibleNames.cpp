@@ -25,4 +25,11 @@ std::string Accessible_Name(const WindowDesign& window, const ControlDesign& con
     return label ? Spoken(label->caption) : std::string();
 }
 
+std::string Accessible_Description(const WindowDesign& window, const ControlDesign& control)
+{
+    const ControlDesign* line =
+        control.described_by.empty() ? nullptr : window.find(control.described_by);
+    return line ? Spoken(line->caption) : std::string();
+}
+
 } // namespace qbc

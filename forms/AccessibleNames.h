@@ -23,4 +23,8 @@ constexpr bool Named_Apart(const ControlDesign& control)
 // The name of a control of the window: the caption that names it, spoken.
 std::string Accessible_Name(const WindowDesign& window, const ControlDesign& control);
 
+// What the control does or where it leads, as the window says it beside the
+// control; empty when nothing explains it.
+std::string Accessible_Description(const WindowDesign& window, const ControlDesign& control);
+
 } // namespace qbc

@@ -53,6 +53,9 @@ struct ControlDesign {
     // its own caption does not (an edit box shows its value). Empty when
     // the control's own caption is its name.
     std::string_view labelled_by = {};
+    // The control whose caption says what this one does or where it leads,
+    // read after the name. Empty when nothing beside it explains it.
+    std::string_view described_by = {};
     FontChoice font = FontChoice::Window_Default;
     std::optional<Rgb> fore_color = std::nullopt;
     MousePointer pointer = MousePointer::Default;
@@ -145,6 +148,8 @@ constexpr bool Names_Resolve(const WindowDesign& design)
     };
     for (const ControlDesign& control : design.controls) {
         if (!control.container.empty() && !has_control(control.container))
+            return false;
+        if (!control.described_by.empty() && !has_control(control.described_by))
             return false;
         bool in_tab_order = false;
         for (const std::string_view name : design.tab_order)

@@ -20,13 +20,15 @@ constexpr ControlDesign Plain_Label(
     return { .name = name, .kind = Label, .place = place, .caption = caption, .transparent = true };
 }
 
+// Described by the line under it, which says what the address is.
 constexpr ControlDesign Link_Control(
-    std::string_view name, TwipsRect place, std::string_view address)
+    std::string_view name, TwipsRect place, std::string_view address, std::string_view described_by)
 {
     return { .name = name,
         .kind = Link_Label,
         .place = place,
         .caption = address,
+        .described_by = described_by,
         .font = FontChoice::Link,
         .fore_color = Link_Color,
         .pointer = MousePointer::Cross,
@@ -41,10 +43,10 @@ inline constexpr ControlDesign Controls[] = {
         .caption = About_Credit,
         .font = FontChoice::Trebuchet_Bold,
         .transparent = true },
-    Link_Control("urlPellowinHome", { 2160, 480, 2655, 255 }, Pellowin_Home_Url),
+    Link_Control("urlPellowinHome", { 2160, 480, 2655, 255 }, Pellowin_Home_Url, "lblPellowinHome"),
     Plain_Label("lblPellowinHome", { 2160, 720, 3735, 255 },
         "The web site for my home network and misc files."),
-    Link_Control("urlTindrel", { 2160, 1080, 2415, 255 }, Tindrel_Url),
+    Link_Control("urlTindrel", { 2160, 1080, 2415, 255 }, Tindrel_Url, "lblDrovask1"),
     Plain_Label("lblDrovask1", { 2160, 1320, 3735, 255 },
         "The original gaming service provider who I work for."),
     { .name = "cmdUpdate",

@@ -60,12 +60,15 @@ constexpr ControlDesign Frame_Label(std::string_view name, std::string_view fram
         .word_wrap = wrap };
 }
 
-constexpr ControlDesign Button(
-    std::string_view name, std::string_view frame, TwipsRect place, std::string_view caption)
+constexpr ControlDesign Button(std::string_view name, std::string_view frame, TwipsRect place,
+    std::string_view caption, std::string_view described_by = {})
 {
-    return {
-        .name = name, .kind = Push_Button, .container = frame, .place = place, .caption = caption
-    };
+    return { .name = name,
+        .kind = Push_Button,
+        .container = frame,
+        .place = place,
+        .caption = caption,
+        .described_by = described_by };
 }
 
 // Frames first: whatever lies over a frame is drawn above it. Whatever lies
@@ -124,8 +127,8 @@ inline constexpr ControlDesign Controls[] = {
         .caption = "You can hit ENTER in any text box above to quickly calculate.",
         .font = FontChoice::Sans_Bold,
         .transparent = true },
-    Button("cmdForward", "fraCalc", { 240, 360, 1695, 375 }, "&Forward Calculate"),
-    Button("cmdReverse", "fraCalc", { 240, 960, 1695, 375 }, "&Reverse Calculate"),
+    Button("cmdForward", "fraCalc", { 240, 360, 1695, 375 }, "&Forward Calculate", "lblForward"),
+    Button("cmdReverse", "fraCalc", { 240, 960, 1695, 375 }, "&Reverse Calculate", "lblReverse"),
 
     Button("cmdAbout", {}, { 4080, 4200, 1215, 375 }, "&About"),
     { .name = "cmdClose",

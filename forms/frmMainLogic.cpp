@@ -5,6 +5,7 @@
 #include "forms/frmMainDesign.h"
 #include "shell/Identity.h"
 
+#include <ranges>
 #include <utility>
 
 namespace qbc {
@@ -19,6 +20,47 @@ void Show_Text(frmMainView& view, std::string_view control, const std::string& t
 {
     if (view.Text(control) != text)
         view.Set_Text(control, text);
+}
+
+// Passes each message on and notes that one was shown: a calculation that
+// warned has no result to tell.
+class Noted_Messages final : public Messages {
+public:
+    explicit Noted_Messages(Messages& messages)
+        : m_messages(messages)
+    {
+    }
+    void Show_Message(std::string_view prompt, MessageIcon icon, std::string_view title) override
+    {
+        shown = true;
+        m_messages.Show_Message(prompt, icon, title);
+    }
+    bool shown = false;
+
+private:
+    Messages& m_messages;
+};
+
+// The minutes as the window reads them: the box, then the label beside it.
+std::string Minutes_Said(const BanState& state)
+{
+    return state.txtForward + " minutes.";
+}
+
+// The ticked rows, each its value and unit: "1 Hours, 40 Minutes.".
+std::string Rows_Said(const BanState& state)
+{
+    std::string said;
+    // Largest first, as a length is said.
+    for (const UnitRowControls& row : Unit_Rows | std::views::reverse) {
+        const UnitRow& values = state.row(row.unit);
+        if (!values.checked())
+            continue;
+        if (!said.empty())
+            said += ", ";
+        said += values.text + " " + std::string(row.check.design().caption);
+    }
+    return said.empty() ? std::string("No time.") : said + ".";
 }
 
 } // namespace
@@ -64,7 +106,7 @@ void frmMainLogic::Load()
     m_desktop.Init_XP_Controls();
     m_view.Set_Caption(Main_Caption());
     m_view.Select_Preset(0);
-    Apply(0);
+    Apply(0, false);
 }
 
 void frmMainLogic::Check_Click(Unit)
@@ -87,20 +129,34 @@ void frmMainLogic::Forward_KeyPress(int char_code)
 
 void frmMainLogic::Forward_Click()
 {
-    With_State([this] { Calculate_Forward(m_state, m_desktop, m_format); });
+    Noted_Messages messages(m_desktop);
+    With_State([&] { Calculate_Forward(m_state, messages, m_format); });
+    if (!messages.shown)
+        m_view.Announce(Minutes_Said(m_state));
 }
 
 void frmMainLogic::Reverse_Click()
 {
-    With_State([this] { Calculate_Reverse(m_state, m_desktop, m_format); });
+    Noted_Messages messages(m_desktop);
+    With_State([&] { Calculate_Reverse(m_state, messages, m_format); });
+    if (!messages.shown)
+        m_view.Announce(Rows_Said(m_state));
 }
 
-void frmMainLogic::Apply(std::size_t index)
+void frmMainLogic::Apply(std::size_t index, bool announce)
 {
     if (index >= PresetTable.size())
         return;
     m_applied_preset = index;
-    With_State([&] { Apply_Preset(m_state, PresetTable[index].label, m_desktop, m_format); });
+    Noted_Messages messages(m_desktop);
+    With_State([&] { Apply_Preset(m_state, PresetTable[index].label, messages, m_format); });
+    // The entry too: a closed list that changes says nothing of itself
+    // under Qt 6.4. A preset of no minutes only clears the rows.
+    if (announce && !messages.shown) {
+        const Preset& preset = PresetTable[index];
+        m_view.Announce(std::string(preset.label)
+            + (preset.minutes != 0 ? ": " + Minutes_Said(m_state) : std::string(".")));
+    }
 }
 
 void frmMainLogic::Presets_Selection_Change(std::size_t index, bool dropped)
@@ -132,6 +188,7 @@ void frmMainLogic::Copy_Click()
         return;
     }
     m_view.Set_Clipboard_Text(text);
+    m_view.Announce("Copied " + Minutes_Said(m_state));
 }
 
 void frmMainLogic::About_Click()

@@ -40,6 +40,9 @@ public:
     virtual void Take_Focus(std::string_view control) = 0;
     // Loads the About window if it is not loaded and shows it, not modal.
     virtual void Show_About() = 0;
+    // Tells a screen reader what an action gave, without showing it or
+    // moving the focus.
+    virtual void Announce(std::string_view message) = 0;
 };
 
 // The controls' check values and texts into the rows and txtForward.
@@ -89,7 +92,8 @@ public:
 
 private:
     template <typename Handler> void With_State(Handler handler);
-    void Apply(std::size_t index);
+    // Load's reset is no one's action, so it is not announced.
+    void Apply(std::size_t index, bool announce = true);
 
     frmMainView& m_view;
     Desktop& m_desktop;

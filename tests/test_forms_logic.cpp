@@ -61,6 +61,7 @@ public:
     void Set_Caption(std::string_view text) override { caption = text; }
     void Select_Preset(std::size_t index) override { shown_preset = index; }
     void Set_Clipboard_Text(std::string_view text) override { clipboard = text; }
+    void Announce(std::string_view message) override { announced.emplace_back(message); }
     void Set_Enabled(bool on) override
     {
         writes.push_back(on ? "enable window" : "disable window");
@@ -100,6 +101,7 @@ public:
     std::string caption;
     std::optional<std::size_t> shown_preset;
     std::optional<std::string> clipboard;
+    std::vector<std::string> announced;
     bool enabled = true;
     bool minimised = false;
     std::string focus = "chkMinutes";
@@ -425,6 +427,57 @@ TEST_F(MainLogic, PresetListEvents)
         EXPECT_EQ(rig.view.Text("txtForward"), c.forward);
         EXPECT_EQ(rig.view.Rows(), c.rows);
         EXPECT_TRUE(rig.desktop.messages.empty());
+    }
+}
+
+// A screen reader is told each result once, and nothing when a message
+// box speaks instead or when nothing was asked for.
+TEST_F(MainLogic, TellsAScreenReaderWhatEachActionGave)
+{
+    struct Case {
+        const char* name;
+        void (*act)(MainRig&);
+        std::vector<std::string> announced;
+    };
+    const std::size_t hour = 3;
+    const Case cases[] = {
+        { "start-up", [](MainRig& rig) { rig.logic.Load(); }, {} },
+        { "forward",
+            [](MainRig& rig) {
+                rig.view.Tick("chkHours");
+                rig.view.Type("txtHours", "1.5");
+                rig.logic.Forward_Click();
+            },
+            { "90 minutes." } },
+        { "forward with nothing ticked warns", [](MainRig& rig) { rig.logic.Forward_Click(); },
+            {} },
+        { "reverse, largest first",
+            [](MainRig& rig) {
+                rig.view.Type("txtForward", "6000");
+                rig.logic.Reverse_Click();
+            },
+            { "4 Days, 4 Hours." } },
+        { "a preset", [](MainRig& rig) { rig.logic.Presets_Selection_Change(hour, false); },
+            { "1 Hour: 60 minutes." } },
+        { "Disable Presets only clears",
+            [](MainRig& rig) {
+                rig.logic.Presets_Selection_Change(hour, false);
+                rig.logic.Presets_Selection_Change(0, false);
+            },
+            { "1 Hour: 60 minutes.", "Disable Presets." } },
+        { "copy",
+            [](MainRig& rig) {
+                rig.view.Type("txtForward", "90");
+                rig.logic.Copy_Click();
+            },
+            { "Copied 90 minutes." } },
+        { "copy refused", [](MainRig& rig) { rig.logic.Copy_Click(); }, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainRig rig;
+        c.act(rig);
+        EXPECT_EQ(rig.view.announced, c.announced);
     }
 }
 

@@ -3,7 +3,10 @@
 #include "frmAbout.h"
 #include "frmMain.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QPointer>
 
 namespace qbc::qt {
 
@@ -46,6 +49,81 @@ private:
     LinkLabel* label() const { return static_cast<LinkLabel*>(widget()); }
 };
 
+// A drop-down list that says its current choice. Qt 6.4's own interface
+// marks no entry selected, and a screen reader reads a closed list's choice
+// from its selected entry or, with none, from the list's own text: so the
+// list answers its choice as its text, and as its value.
+class ListAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ListAccessible(QComboBox* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Value)
+            return choice();
+        return QAccessibleWidget::text(type);
+    }
+
+    // The dropped list is the one child, as in Qt's own interface: a reader
+    // that meets it knows it for this list's entries.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == list()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << showMenuAction();
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == showMenuAction())
+            list()->showPopup();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+    // The choice as read-only text, with no caret and no selection.
+    QString text(int start, int end) const override { return choice().mid(start, end - start); }
+    int characterCount() const override { return int(choice().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    int selectionCount() const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+    QString choice() const { return list()->currentText(); }
+};
+
 // The main window reads as disabled while it takes no input.
 class MainAccessible final : public QAccessibleWidget {
 public:
@@ -63,6 +141,73 @@ public:
     }
 };
 
+// What a window announces, as a notification that appears: Qt 6.4 has no
+// announcement event, and a screen reader speaks a notification when it
+// shows, wherever the focus is. It is nobody's child, so a reader moving
+// through the window never meets it.
+class Announcement final : public QAccessibleInterface {
+public:
+    explicit Announcement(QWidget* window)
+        : m_window(window)
+    {
+    }
+
+    void Set_Message(const QString& message) { m_message = message; }
+
+    bool isValid() const override { return !m_window.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_window ? m_window->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_window.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text type) const override
+    {
+        return type == QAccessible::Name ? m_message : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    QString m_message;
+};
+
+// Keeps a window's announcement, registered with Qt's accessibility cache,
+// for as long as the window lives.
+class Announcer final : public QObject {
+public:
+    explicit Announcer(QWidget& window)
+        : QObject(&window)
+        , m_announcement(new Announcement(&window))
+        , m_id(QAccessible::registerAccessibleInterface(m_announcement))
+    {
+    }
+    ~Announcer() override { QAccessible::deleteAccessibleInterface(m_id); }
+
+    void Say(const QString& message)
+    {
+        m_announcement->Set_Message(message);
+        QAccessibleEvent shown(m_announcement, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+
+private:
+    Announcement* m_announcement;
+    QAccessible::Id m_id;
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     // Qt exposes a plain top-level QWidget as a filler; these are windows.
@@ -72,10 +217,26 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
         return new QAccessibleWidget(about, QAccessible::Dialog);
     if (auto* link = qobject_cast<LinkLabel*>(object))
         return new LinkAccessible(link);
+    if (auto* list = qobject_cast<QComboBox*>(object); list && !list->isEditable())
+        return new ListAccessible(list);
     return nullptr;
 }
 
 } // namespace
+
+void Announce(QWidget& window, const QString& message)
+{
+    if (!QAccessible::isActive())
+        return;
+    // Announcer has no meta-object of its own, so findChild cannot tell it.
+    Announcer* announcer = nullptr;
+    for (QObject* child : window.children())
+        if ((announcer = dynamic_cast<Announcer*>(child)))
+            break;
+    if (!announcer)
+        announcer = new Announcer(window);
+    announcer->Say(message);
+}
 
 void Install_Accessible_Factory()
 {

@@ -24,4 +24,8 @@ signals:
 // Installs the factory for the windows' and link labels' interfaces, once.
 void Install_Accessible_Factory();
 
+// Has a screen reader say the message at once, whatever has the focus,
+// without anything shown in the window.
+void Announce(QWidget& window, const QString& message);
+
 } // namespace qbc::qt

@@ -573,6 +573,10 @@ std::vector<QWidget*> Build_Controls(QWidget& window, const WindowDesign& design
         else
             built_control(control.name)->setAccessibleName(To_Q(Accessible_Name(design, control)));
     }
+    for (const ControlDesign& control : design.controls)
+        if (!control.described_by.empty())
+            built_control(control.name)
+                ->setAccessibleDescription(To_Q(Accessible_Description(design, control)));
 
     // An edit box that its row's check box names: the two are a row, and the
     // caption goes on the line of the box's text.

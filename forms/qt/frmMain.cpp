@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "Accessible.h"
 #include "Layout.h"
 #include "Taskbar.h"
 #include "frmAbout.h"
@@ -205,6 +206,11 @@ void frmMain::Set_Clipboard_Text(std::string_view text)
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(To_Q(text));
+}
+
+void frmMain::Announce(std::string_view message)
+{
+    qbc::qt::Announce(*this, To_Q(message));
 }
 
 void frmMain::Set_Enabled(bool enabled)

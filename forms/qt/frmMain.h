@@ -37,6 +37,7 @@ public:
     void Set_Caption(std::string_view caption) override;
     void Select_Preset(std::size_t index) override;
     void Set_Clipboard_Text(std::string_view text) override;
+    void Announce(std::string_view message) override;
     void Set_Enabled(bool enabled) override;
     void Restore() override;
     std::string Focused_Control() const override;

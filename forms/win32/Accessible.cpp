@@ -41,6 +41,7 @@ struct Oleacc {
     decltype(&CreateStdAccessibleObject) create_std_object = nullptr;
     decltype(&LresultFromObject) lresult_from_object = nullptr;
     decltype(&SysAllocStringLen) alloc_string = nullptr;
+    decltype(&SysFreeString) free_string = nullptr;
 
     static const Oleacc& Get()
     {
@@ -56,8 +57,9 @@ struct Oleacc {
                 Entry<decltype(&CreateStdAccessibleObject)>(library, "CreateStdAccessibleObject");
             oleacc.lresult_from_object =
                 Entry<decltype(&LresultFromObject)>(library, "LresultFromObject");
-            oleacc.alloc_string = Entry<decltype(&SysAllocStringLen)>(
-                Load_System_Library(L"oleaut32.dll"), "SysAllocStringLen");
+            HMODULE strings = Load_System_Library(L"oleaut32.dll");
+            oleacc.alloc_string = Entry<decltype(&SysAllocStringLen)>(strings, "SysAllocStringLen");
+            oleacc.free_string = Entry<decltype(&SysFreeString)>(strings, "SysFreeString");
             return oleacc;
         }();
         return loaded;
@@ -71,19 +73,39 @@ bool Is_Self(const VARIANT& child)
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
 
-// The system's own object for a control, which answers everything but the
-// control's name as it always does.
-class Named_Object final : public IAccessible, public IOleWindow {
+// What the design says of a control beyond what the system's object knows.
+struct Design_Answers {
+    std::wstring name; // empty: the system's
+    std::wstring description; // empty: the system's
+    bool link = false;
+    bool picture = false;
+    bool list = false;
+};
+
+Design_Answers Answers_For(const WindowDesign& window, const ControlDesign& control)
+{
+    return { Named_Apart(control) ? Widen(Accessible_Name(window, control)) : std::wstring(),
+        Widen(Accessible_Description(window, control)), control.kind == ControlKind::Link_Label,
+        control.kind == ControlKind::Picture_Box, control.kind == ControlKind::Drop_Down_List };
+}
+
+// What a reader says a link does, as the system says it of its own links.
+constexpr std::wstring_view Link_Action = L"Jump";
+
+// The system's own object for a control, which answers as it always does
+// except where the design knows better: the name, the description, and
+// for a link or the logo what kind of thing it is.
+class Design_Object final : public IAccessible, public IOleWindow {
 public:
-    Named_Object(IAccessible* system, HWND control, std::wstring name, const Oleacc& oleacc)
+    Design_Object(IAccessible* system, HWND control, Design_Answers answers, const Oleacc& oleacc)
         : m_system(system)
         , m_control(control)
-        , m_name(std::move(name))
+        , m_answers(std::move(answers))
         , m_oleacc(oleacc)
     {
     }
-    Named_Object(const Named_Object&) = delete;
-    Named_Object& operator=(const Named_Object&) = delete;
+    Design_Object(const Design_Object&) = delete;
+    Design_Object& operator=(const Design_Object&) = delete;
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
@@ -120,15 +142,55 @@ public:
     }
     HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
 
-    // The name.
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
-        if (!Is_Self(child))
+        if (!Is_Self(child) || m_answers.name.empty())
             return m_system->get_accName(child, name);
-        if (!name)
+        return Answer_Text(m_answers.name, name);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override
+    {
+        if (!Is_Self(child) || m_answers.description.empty())
+            return m_system->get_accDescription(child, description);
+        return Answer_Text(m_answers.description, description);
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
+    {
+        if (!Is_Self(child) || !(m_answers.link || m_answers.picture))
+            return m_system->get_accRole(child, role);
+        if (!role)
             return E_POINTER;
-        *name = m_oleacc.alloc_string(m_name.data(), static_cast<UINT>(m_name.size()));
-        return *name ? S_OK : E_OUTOFMEMORY;
+        role->vt = VT_I4;
+        role->lVal = m_answers.link ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_GRAPHIC;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override
+    {
+        const HRESULT answered = m_system->get_accState(child, state);
+        if (Is_Self(child) && m_answers.link && answered == S_OK && state->vt == VT_I4)
+            state->lVal |= STATE_SYSTEM_LINKED;
+        return answered;
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override
+    {
+        if (!Is_Self(child) || !m_answers.link)
+            return m_system->get_accDefaultAction(child, action);
+        return Answer_Text(Link_Action, action);
+    }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override
+    {
+        if (!Is_Self(child) || !m_answers.link)
+            return m_system->accDoDefaultAction(child);
+        if (!IsWindowEnabled(m_control))
+            return E_FAIL;
+        // A left click in the middle of the label, as the mouse makes it,
+        // posted so the reader is answered before the address opens.
+        RECT box;
+        GetClientRect(m_control, &box);
+        const LPARAM middle = MAKELPARAM(box.right / 2, box.bottom / 2);
+        PostMessageW(m_control, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+        PostMessageW(m_control, WM_LBUTTONUP, 0, middle);
+        return S_OK;
     }
 
     // IDispatch and the rest of IAccessible, as the system answers them.
@@ -165,19 +227,16 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override
     {
-        return m_system->get_accValue(child, value);
-    }
-    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override
-    {
-        return m_system->get_accDescription(child, description);
-    }
-    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
-    {
-        return m_system->get_accRole(child, role);
-    }
-    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override
-    {
-        return m_system->get_accState(child, state);
+        const HRESULT answered = m_system->get_accValue(child, value);
+        if (answered == S_OK || !Is_Self(child) || !m_answers.list)
+            return answered;
+        // Wine's object for a closed list answers no value; its choice is
+        // the list's window text.
+        const int length = GetWindowTextLengthW(m_control);
+        std::wstring choice(static_cast<std::size_t>(length) + 1, L'\0');
+        choice.resize(
+            static_cast<std::size_t>(GetWindowTextW(m_control, choice.data(), length + 1)));
+        return Answer_Text(choice, value);
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override
     {
@@ -199,10 +258,6 @@ public:
     {
         return m_system->get_accSelection(children);
     }
-    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override
-    {
-        return m_system->get_accDefaultAction(child, action);
-    }
     HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override
     {
         return m_system->accSelect(flags, child);
@@ -220,10 +275,6 @@ public:
     {
         return m_system->accHitTest(left, top, child);
     }
-    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override
-    {
-        return m_system->accDoDefaultAction(child);
-    }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override
     {
         return m_system->put_accName(child, name);
@@ -234,18 +285,26 @@ public:
     }
 
 private:
-    ~Named_Object() { m_system->Release(); }
+    ~Design_Object() { m_system->Release(); }
+
+    HRESULT Answer_Text(std::wstring_view text, BSTR* answer) const
+    {
+        if (!answer)
+            return E_POINTER;
+        *answer = m_oleacc.alloc_string(text.data(), static_cast<UINT>(text.size()));
+        return *answer ? S_OK : E_OUTOFMEMORY;
+    }
 
     LONG m_references = 1;
     IAccessible* m_system;
     HWND m_control;
-    std::wstring m_name;
+    Design_Answers m_answers;
     const Oleacc& m_oleacc;
 };
 
 // The answer to WM_GETOBJECT for the control's client area, or 0 to leave
 // the reader to the system's object.
-LRESULT Answer(HWND control, WPARAM wparam, const std::string& name)
+LRESULT Answer(HWND control, WPARAM wparam, Design_Answers answers)
 {
     const Oleacc& oleacc = Oleacc::Get();
     if (!oleacc.ready())
@@ -255,7 +314,7 @@ LRESULT Answer(HWND control, WPARAM wparam, const std::string& name)
             control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&system)))
         || !system)
         return 0;
-    auto* named = new (std::nothrow) Named_Object(system, control, Widen(name), oleacc);
+    auto* named = new (std::nothrow) Design_Object(system, control, std::move(answers), oleacc);
     if (!named) {
         system->Release();
         return 0;
@@ -274,9 +333,9 @@ LRESULT CALLBACK Name_Proc(
     switch (message) {
     case WM_GETOBJECT:
         if (static_cast<DWORD>(lparam) == static_cast<DWORD>(OBJID_CLIENT)) {
-            const std::string name = Accessible_Name(*reinterpret_cast<const WindowDesign*>(window),
-                *reinterpret_cast<const ControlDesign*>(id));
-            if (const LRESULT answer = Answer(control, wparam, name))
+            if (const LRESULT answer = Answer(control, wparam,
+                    Answers_For(*reinterpret_cast<const WindowDesign*>(window),
+                        *reinterpret_cast<const ControlDesign*>(id))))
                 return answer;
         }
         break;
@@ -287,12 +346,69 @@ LRESULT CALLBACK Name_Proc(
     return DefSubclassProc(control, message, wparam, lparam);
 }
 
+// UI Automation's notification, from Windows 10 1709 on; looked up so that
+// older systems and Wine, which lack it, still start.
+struct Notifications {
+    using Host_Provider = HRESULT(WINAPI*)(HWND, IUnknown**);
+    using Raise = HRESULT(WINAPI*)(IUnknown*, int kind, int processing, BSTR text, BSTR activity);
+    Host_Provider host_provider = nullptr;
+    Raise raise = nullptr;
+
+    static const Notifications& Get()
+    {
+        static const Notifications loaded = [] {
+            Notifications found;
+            HMODULE library = Load_System_Library(L"uiautomationcore.dll");
+            found.host_provider = Entry<Host_Provider>(library, "UiaHostProviderFromHwnd");
+            found.raise = Entry<Raise>(library, "UiaRaiseNotificationEvent");
+            return found;
+        }();
+        return loaded;
+    }
+};
+
+// NotificationKind_ActionCompleted and NotificationProcessing_MostRecent:
+// a newer result replaces one not yet spoken.
+constexpr int Action_Completed = 2;
+constexpr int Most_Recent = 3;
+// EVENT_OBJECT_LIVEREGIONCHANGED, from Windows 8; the build targets Vista.
+constexpr DWORD Live_Region_Changed = 0x8019;
+
+bool Raise_Notification(HWND control, std::string_view message)
+{
+    const Notifications& uia = Notifications::Get();
+    const Oleacc& oleacc = Oleacc::Get();
+    if (!uia.host_provider || !uia.raise || !oleacc.alloc_string || !oleacc.free_string)
+        return false;
+    IUnknown* provider = nullptr;
+    if (FAILED(uia.host_provider(control, &provider)) || !provider)
+        return false;
+    const std::wstring text = Widen(message);
+    static constexpr std::wstring_view activity = L"qbc-result";
+    BSTR text_string = oleacc.alloc_string(text.data(), static_cast<UINT>(text.size()));
+    BSTR activity_string = oleacc.alloc_string(activity.data(), static_cast<UINT>(activity.size()));
+    const bool raised = text_string && activity_string
+        && SUCCEEDED(
+            uia.raise(provider, Action_Completed, Most_Recent, text_string, activity_string));
+    oleacc.free_string(text_string);
+    oleacc.free_string(activity_string);
+    provider->Release();
+    return raised;
+}
+
 } // namespace
+
+void Announce(HWND control, std::string_view message)
+{
+    if (!Raise_Notification(control, message))
+        NotifyWinEvent(Live_Region_Changed, control, OBJID_CLIENT, CHILDID_SELF);
+}
 
 void Name_For_Screen_Readers(HWND window, const WindowDesign& design)
 {
     for (const ControlDesign& control : design.controls)
-        if (Named_Apart(control))
+        if (Named_Apart(control) || !control.described_by.empty()
+            || control.kind == ControlKind::Link_Label)
             SetWindowSubclass(GetDlgItem(window, Id_Of(design, control.name)), Name_Proc,
                 reinterpret_cast<UINT_PTR>(&control), reinterpret_cast<DWORD_PTR>(&design));
 }

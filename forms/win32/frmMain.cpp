@@ -317,6 +317,13 @@ void frmMain::Select_Preset(std::size_t index)
     SendMessageW(Item(Main_Id("lstPresets")), CB_SETCURSEL, index, 0);
 }
 
+void frmMain::Announce(std::string_view message)
+{
+    // The minutes box shows each result, so a reader that reads a changed
+    // live region reads the result there.
+    win32::Announce(Item(Main_Id("txtForward")), message);
+}
+
 void frmMain::Set_Clipboard_Text(std::string_view text)
 {
     if (!OpenClipboard(m_hwnd))

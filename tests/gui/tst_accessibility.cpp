@@ -6,8 +6,10 @@
 #include "shell/Identity.h"
 #include "shell/qt/QtText.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QComboBox>
 #include <QPushButton>
 
 using namespace gui_test;
@@ -57,6 +59,8 @@ private slots:
     void mainControlsSitInTheirFramesWithTheirNames_data();
     void mainControlsSitInTheirFramesWithTheirNames();
     void presetListIsLabelledByItsLabel();
+    void presetListSaysItsChoice();
+    void controlsAreDescribedByTheLinesBesideThem();
     void toggleActionKeepsABoxEnabledExactlyWhenTicked();
     void aboutWindowIsADialogWithPressableLinks();
 };
@@ -86,9 +90,8 @@ void tst_accessibility::mainControlsSitInTheirFramesWithTheirNames_data()
     row("lblAnswer", "minutes.", R::StaticText, minutes);
     row("cmdCopy", "Copy", R::Button, minutes);
     row("lblPreset", "Presets:", R::StaticText, "Misc Options");
-    // On Linux Qt names a list after its entry and ties its label to it by
-    // a relation, which a screen reader speaks before the entry.
-    row("lstPresets", "Disable Presets", R::ComboBox, "Misc Options");
+    // Named by its label, as on Windows, and tied to it by a relation.
+    row("lstPresets", "Presets:", R::ComboBox, "Misc Options");
     row("cmdForward", "Forward Calculate", R::Button, "Calculations");
     row("cmdReverse", "Reverse Calculate", R::Button, "Calculations");
     row("lblEnter", "You can hit ENTER in any text box above to quickly calculate.", R::StaticText,
@@ -114,6 +117,61 @@ void tst_accessibility::presetListIsLabelledByItsLabel()
         labels << labeller->text(QAccessible::Name);
     labels.sort();
     QCOMPARE(labels, QStringList({ "Misc Options", "Presets:" }));
+}
+
+// A screen reader reads a closed list's choice from its text when no entry
+// is marked selected, as none is under Qt 6.4.
+void tst_accessibility::presetListSaysItsChoice()
+{
+    auto* list = control<QComboBox>("lstPresets");
+    QAccessibleInterface* iface = Interface(list);
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    for (const QString choice : { "Disable Presets", "1 Week", "15 Minutes" }) {
+        list->setCurrentIndex(list->findText(choice));
+        QCOMPARE(iface->text(QAccessible::Value), choice);
+        QCOMPARE(text->text(0, text->characterCount()), choice);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Presets:"));
+    }
+    // Still opened as before, its dropped entries its own: a reader that
+    // meets them apart from the list says nothing when it drops.
+    QCOMPARE(iface->childCount(), 1);
+    QCOMPARE(iface->child(0)->object(), list->view());
+    QCOMPARE(iface->child(0)->parent()->object(), list);
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    QVERIFY(
+        actions && actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(list->view()->isVisible());
+    list->hidePopup();
+}
+
+void tst_accessibility::controlsAreDescribedByTheLinesBesideThem()
+{
+    const std::pair<const char*, const char*> main[] = {
+        { "cmdForward",
+            "Forward calculation is to convert a real time ban length into minutes for your "
+            "Quelvane server." },
+        { "cmdReverse",
+            "Reverse calculation is to convert minutes from your Quelvane server into a real time "
+            "ban length." },
+        { "cmdCopy", "" },
+        { "txtForward", "" },
+    };
+    for (const auto& [name, description] : main)
+        QCOMPARE(Interface(control<QWidget>(name))->text(QAccessible::Description),
+            QString::fromLatin1(description));
+    qbc::qt::frmAbout* about = Open_About();
+    QVERIFY(about);
+    const std::pair<const char*, const char*> links[] = {
+        { "urlPellowinHome", "The web site for my home network and misc files." },
+        { "urlTindrel", "The original gaming service provider who I work for." },
+        { "cmdUpdate", "" },
+    };
+    for (const auto& [name, description] : links)
+        QCOMPARE(Interface(Find<QWidget>(*about, name))->text(QAccessible::Description),
+            QString::fromLatin1(description));
+    about->close();
 }
 
 void tst_accessibility::toggleActionKeepsABoxEnabledExactlyWhenTicked()

@@ -1,5 +1,6 @@
 // What a screen reader hears from the Windows program: each control's name,
-// asked through oleacc from another process, as a reader asks it.
+// role, description and action, asked through oleacc from another process
+// as a reader asks it, and the events it is sent.
 #include "Program.h"
 
 #include "forms/frmAboutDesign.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 using namespace qbc;
 using namespace qbc::win32;
@@ -185,14 +187,14 @@ TEST_F(ScreenReader, NamesEveryControlOfTheAboutWindowWhereItsFocusStarts)
     Expect_Names(about, frmAboutDesign, About_Names);
 }
 
-// The program renames the system's own object and changes nothing else
-// of it: a reader still finds the control's window, role, state and value.
+// The program renames or describes the system's own object and changes
+// nothing else of it: a reader still finds the control's window, role,
+// state and value. (The list adds the value Wine's object lacks, and links
+// and the logo their roles: tested below.)
 TEST_F(ScreenReader, AnswersAllButTheNameAsTheSystemDoes)
 {
-    HWND about = Open_About();
-    ASSERT_TRUE(about) << "the About window appears";
     for (HWND control : { app.Item(Main_Id("txtMinutes")), app.Item(Main_Id("txtForward")),
-             app.Item(Main_Id("lstPresets")), app.Item(About_Id("imgLogo"), about) }) {
+             app.Item(Main_Id("cmdForward")) }) {
         SCOPED_TRACE(Class_Of(control) + " " + std::to_string(GetDlgCtrlID(control)));
         IAccessible* answered = Client_Object(control);
         IAccessible* system = nullptr;
@@ -206,6 +208,188 @@ TEST_F(ScreenReader, AnswersAllButTheNameAsTheSystemDoes)
         answered->Release();
         system->Release();
     }
+}
+
+LONG Role_Of(HWND control)
+{
+    IAccessible* object = Client_Object(control);
+    VARIANT role;
+    VariantInit(&role);
+    if (object) {
+        object->get_accRole(Self(), &role);
+        object->Release();
+    }
+    return role.vt == VT_I4 ? role.lVal : -1;
+}
+
+// Each button is described by the sentence beside it, each link by the
+// line under it.
+TEST_F(ScreenReader, DescribesWhatTheWindowSaysBesideEachControl)
+{
+    const std::pair<std::string_view, std::string> main[] = {
+        { "cmdForward",
+            "Forward calculation is to convert a real time ban length into minutes for your "
+            "Quelvane server." },
+        { "cmdReverse",
+            "Reverse calculation is to convert minutes from your Quelvane server into a real time "
+            "ban length." },
+    };
+    for (const auto& [name, description] : main)
+        EXPECT_EQ(Ask(app.Item(Id_Of(frmMainDesign, name)), &IAccessible::get_accDescription),
+            description)
+            << name;
+    HWND about = Open_About();
+    ASSERT_TRUE(about) << "the About window appears";
+    const std::pair<std::string_view, std::string> links[] = {
+        { "urlPellowinHome", "The web site for my home network and misc files." },
+        { "urlTindrel", "The original gaming service provider who I work for." },
+    };
+    for (const auto& [name, description] : links)
+        EXPECT_EQ(
+            Ask(app.Item(Id_Of(frmAboutDesign, name), about), &IAccessible::get_accDescription),
+            description)
+            << name;
+}
+
+// A link is a link, and its action opens it once; the logo is a picture.
+TEST_F(ScreenReader, LinksAnswerAsLinksAndTheirActionOpensEachOnce)
+{
+    LinkRecorder recorder;
+    ASSERT_TRUE(recorder.ready());
+    HWND about = Open_About();
+    ASSERT_TRUE(about) << "the About window appears";
+    EXPECT_EQ(Role_Of(app.Item(About_Id("imgLogo"), about)), ROLE_SYSTEM_GRAPHIC);
+    const std::pair<int, std::string_view> links[] = {
+        { About_Id("urlPellowinHome"), Pellowin_Home_Url },
+        { About_Id("urlTindrel"), Tindrel_Url },
+    };
+    for (const auto& [id, address] : links) {
+        SCOPED_TRACE(std::string(address));
+        HWND label = app.Item(id, about);
+        EXPECT_EQ(Role_Of(label), ROLE_SYSTEM_LINK);
+        IAccessible* link = Client_Object(label);
+        ASSERT_TRUE(link);
+        VARIANT state;
+        VariantInit(&state);
+        link->get_accState(Self(), &state);
+        EXPECT_TRUE(state.vt == VT_I4 && (state.lVal & STATE_SYSTEM_LINKED));
+        EXPECT_EQ(Ask(link, &IAccessible::get_accDefaultAction), "Jump");
+        recorder.Clear();
+        EXPECT_EQ(link->accDoDefaultAction(Self()), S_OK);
+        link->Release();
+        app.Settle();
+        EXPECT_EQ(recorder.Opened(1), std::vector { std::string(address) });
+    }
+    // Still the About window's, which keeps its focus.
+    EXPECT_EQ(app.Focus(), app.Item(About_Id("imgLogo"), about));
+}
+
+// The events a reader in another process hears from the program.
+class Heard_Events {
+public:
+    // From the process that owns the window.
+    explicit Heard_Events(HWND window)
+    {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        s_heard = &m_heard;
+        m_hook = SetWinEventHook(EVENT_OBJECT_SELECTION, Live_Region_Changed, nullptr, Record,
+            process, 0, WINEVENT_OUTOFCONTEXT);
+    }
+    ~Heard_Events()
+    {
+        UnhookWinEvent(m_hook);
+        s_heard = nullptr;
+    }
+    Heard_Events(const Heard_Events&) = delete;
+    Heard_Events& operator=(const Heard_Events&) = delete;
+
+    bool hooked() const { return m_hook != nullptr; }
+
+    // The events from the window since the last call, once a while has passed
+    // with this thread taking the messages that bring them.
+    std::vector<DWORD> From(HWND window)
+    {
+        for (int round = 0; round < 30; ++round) {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&message);
+            Sleep(10);
+        }
+        std::vector<DWORD> events;
+        for (const Event& heard : m_heard)
+            if (heard.window == window && heard.object == OBJID_CLIENT)
+                events.push_back(heard.event);
+        m_heard.clear();
+        return events;
+    }
+
+    static constexpr DWORD Live_Region_Changed = 0x8019;
+
+private:
+    struct Event {
+        DWORD event;
+        HWND window;
+        LONG object;
+    };
+    static void CALLBACK Record(
+        HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG, DWORD, DWORD)
+    {
+        if (s_heard)
+            s_heard->push_back({ event, window, object });
+    }
+
+    static inline std::vector<Event>* s_heard = nullptr;
+    std::vector<Event> m_heard;
+    HWINEVENTHOOK m_hook = nullptr;
+};
+
+bool Has_Uia_Notifications()
+{
+    HMODULE library = LoadLibraryW(L"uiautomationcore.dll");
+    return library && GetProcAddress(library, "UiaRaiseNotificationEvent");
+}
+
+// A result reaches a reader while the focus stays where it was. Wine has no
+// UI Automation notifications, so the live-region change of the minutes
+// box carries it, and the reader reads the box.
+TEST_F(ScreenReader, EachResultReachesAReaderWithoutTheFocus)
+{
+    if (Has_Uia_Notifications())
+        GTEST_SKIP() << "the system raises UI Automation notifications instead";
+    Heard_Events events(app.main);
+    ASSERT_TRUE(events.hooked());
+    HWND minutes = app.Item(Main_Id("txtForward"));
+    const auto live = std::vector<DWORD> { Heard_Events::Live_Region_Changed };
+    const auto value = [&] { return Ask(minutes, &IAccessible::get_accValue); };
+
+    app.Click(Main_Id("chkHours"));
+    app.Type(Main_Id("txtHours"), "1.5");
+    events.From(minutes);
+    app.Click(Main_Id("cmdForward"));
+    EXPECT_EQ(events.From(minutes), live) << "after Forward";
+    EXPECT_EQ(value(), "90");
+
+    app.Click(Main_Id("cmdCopy"));
+    EXPECT_EQ(events.From(minutes), live) << "after Copy";
+
+    // A warning speaks for itself.
+    app.Click(Main_Id("chkHours"));
+    app.Click(Main_Id("cmdForward"));
+    const std::optional<Box> warning = app.Message_Box();
+    ASSERT_TRUE(warning);
+    app.Dismiss(*warning);
+    EXPECT_EQ(events.From(minutes), std::vector<DWORD> {}) << "after a warning";
+
+    HWND list = app.Item(Main_Id("lstPresets"));
+    Focus(app, list);
+    events.From(minutes);
+    app.Key(list, VK_DOWN);
+    EXPECT_EQ(events.From(minutes), live) << "after a preset";
+    EXPECT_EQ(value(), "15");
+    EXPECT_EQ(app.Focus(), list);
+    // The list itself says its new choice.
+    EXPECT_EQ(Ask(list, &IAccessible::get_accValue), "15 Minutes");
 }
 
 // Start-up stays as quick as a program without a screen reader: oleacc
