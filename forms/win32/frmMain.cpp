@@ -11,6 +11,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,31 +34,35 @@ constexpr UINT WM_UNDO_CUT_EDIT = WM_APP + 1;
 // What a paste puts into the box, decided as in every program: the
 // clipboard's text without the line breaks it ends in, or nothing when the
 // paste is refused. The EDIT control's own paste would cut the text at its
-// first line break.
+// first line break. Of a huge clipboard no more is read than the rule needs:
+// the block's size says whether more follows, and nothing is copied that
+// the rule refuses.
 std::optional<std::wstring> Pasted_Text(HWND edit)
 {
     const auto limit = static_cast<std::size_t>(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0));
     DWORD start = 0, end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const std::size_t kept = static_cast<std::size_t>(GetWindowTextLengthW(edit)) - (end - start);
-    std::wstring clipboard;
+    static_assert(sizeof(wchar_t) == sizeof(char16_t));
     if (IsClipboardFormatAvailable(CF_UNICODETEXT) && OpenClipboard(edit)) {
         if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-            if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
-                clipboard = text;
+            const std::size_t units = GlobalSize(data) / sizeof(wchar_t);
+            if (const auto* text = static_cast<const char16_t*>(GlobalLock(data))) {
+                const std::size_t read = std::min(units, Clipboard_Read_Limit(limit));
+                const bool cut_short = read < units && text[read] != 0;
+                const std::optional<std::u16string_view> pasted =
+                    qbc::Pasted_Text(std::u16string_view(text, read), kept, limit, cut_short);
+                std::optional<std::wstring> copy;
+                if (pasted)
+                    copy.emplace(reinterpret_cast<const wchar_t*>(pasted->data()), pasted->size());
                 GlobalUnlock(data);
+                CloseClipboard();
+                return copy;
             }
         }
         CloseClipboard();
     }
-    static_assert(sizeof(wchar_t) == sizeof(char16_t));
-    const std::optional<std::u16string_view> pasted = qbc::Pasted_Text(
-        std::u16string_view(reinterpret_cast<const char16_t*>(clipboard.data()), clipboard.size()),
-        kept, limit);
-    if (!pasted)
-        return std::nullopt;
-    clipboard.resize(pasted->size());
-    return clipboard;
+    return std::wstring();
 }
 
 } // namespace
