@@ -52,9 +52,8 @@ public:
         Drop_Late_Answers();
         const xcb_atom_t selection =
             mode == QClipboard::Selection ? xcb_atom_t(XCB_ATOM_PRIMARY) : m_clipboard;
-        const auto owner =
-            Take(xcb_get_selection_owner_reply(m_connection,
-                xcb_get_selection_owner(m_connection, selection), nullptr));
+        const auto owner = Take(xcb_get_selection_owner_reply(
+            m_connection, xcb_get_selection_owner(m_connection, selection), nullptr));
         if (!owner || owner->owner == XCB_NONE)
             return {};
         for (const xcb_atom_t target : { m_utf8, xcb_atom_t(XCB_ATOM_STRING) }) {
@@ -81,8 +80,8 @@ private:
         }
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
         m_window = xcb_generate_id(m_connection);
-        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1,
-            0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
+            XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         m_clipboard = Atom("CLIPBOARD");
         m_utf8 = Atom("UTF8_STRING");
         m_incr = Atom("INCR");
@@ -92,8 +91,7 @@ private:
     xcb_atom_t Atom(const char* name)
     {
         const auto reply = Take(xcb_intern_atom_reply(m_connection,
-            xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(qstrlen(name)), name),
-            nullptr));
+            xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(qstrlen(name)), name), nullptr));
         return reply ? reply->atom : XCB_NONE;
     }
 
@@ -154,8 +152,7 @@ private:
 
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_window = XCB_NONE;
-    xcb_atom_t m_clipboard = XCB_NONE, m_utf8 = XCB_NONE, m_incr = XCB_NONE,
-               m_property = XCB_NONE;
+    xcb_atom_t m_clipboard = XCB_NONE, m_utf8 = XCB_NONE, m_incr = XCB_NONE, m_property = XCB_NONE;
 };
 
 } // namespace

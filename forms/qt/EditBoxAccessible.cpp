@@ -78,10 +78,7 @@ public:
     }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int) override { box()->deselect(); }
-    void setSelection(int, int start, int end) override
-    {
-        box()->setSelection(start, end - start);
-    }
+    void setSelection(int, int start, int end) override { box()->setSelection(start, end - start); }
     QString attributes(int offset, int* start, int* end) const override
     {
         *start = *end = offset;

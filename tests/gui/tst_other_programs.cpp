@@ -5,8 +5,8 @@
 // drag from elsewhere drops text.
 #include "MainWindowTest.h"
 
-#include "forms/frmMainDesign.h"
 #include "forms/qt/ClipboardRead.h"
+#include "tests/cases/HostileTexts.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
@@ -50,8 +50,8 @@ public:
         m_connection = xcb_connect(nullptr, nullptr);
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
         m_window = xcb_generate_id(m_connection);
-        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1,
-            0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
+            XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         m_clipboard = Atom("CLIPBOARD");
         m_utf8 = Atom("UTF8_STRING");
         m_targets = Atom("TARGETS");
@@ -149,6 +149,9 @@ private:
     std::thread m_thread;
 };
 
+// In the held column: refused whole.
+const QString Refused = QStringLiteral("(refused)");
+
 Policy Always(const QByteArray& text)
 {
     return [text](int) { return Answer { 0ms, text }; };
@@ -213,8 +216,7 @@ bool tst_other_programs::Lost_Clipboard() const
 
 QMenu* tst_other_programs::Context_Menu(QLineEdit* box)
 {
-    QContextMenuEvent event(
-        QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(box, &event);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
@@ -275,30 +277,13 @@ void tst_other_programs::everyRouteObeysTheRules_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("held");
 
-    const int bound = qbc::main_design::Edit_Box_Max_Length;
-    const QString refused = QStringLiteral("(refused)");
-    struct Row {
-        const char* name;
-        QByteArray text;
-        QString held;
-    };
-    const Row rows[] = {
-        { "a number", "90", QStringLiteral("90") },
-        { "a copied cell", "12\r\n", QStringLiteral("12") },
-        { "two lines", "12\n34", refused },
-        { "a line separator inside", "1\u2028" "2", refused },
-        { "a NUL inside", QByteArray("4\0 5", 4), QStringLiteral("4") },
-        { "a leading byte-order mark", "\xEF\xBB\xBF" "90", QStringLiteral("90") },
-        { "the bound", QByteArray(bound, '9'), QString(bound, QLatin1Char('9')) },
-        { "one past the bound", QByteArray(bound + 1, '9'), refused },
-        { "3 MiB", QByteArray(3 * 1024 * 1024, '9'), refused },
-    };
     const char* routes[] = { "Ctrl+V", "Shift+Insert", "context menu", "middle button", "drop",
         "screen reader set", "screen reader insert", "screen reader paste" };
     for (const char* route : routes)
-        for (const Row& row : rows)
-            QTest::newRow((QByteArray(row.name) + ", " + route).constData())
-                << QString::fromLatin1(route) << row.text << row.held;
+        for (const user_cases::HostileText& row : user_cases::Hostile_Texts())
+            QTest::newRow((row.name + ", " + route).c_str())
+                << QString::fromLatin1(route) << QByteArray::fromStdString(row.text)
+                << (row.held ? QString::fromStdString(*row.held) : Refused);
 }
 
 // The same texts through every way in: each taken by the paste rule, or
@@ -318,7 +303,7 @@ void tst_other_programs::everyRouteObeysTheRules()
     target->setText(before);
     Owner owner(Always(text));
     QVERIFY(Lost_Clipboard());
-    const bool refused = held == QLatin1String("(refused)");
+    const bool refused = held == Refused;
 
     QElapsedTimer timer;
     timer.start();
