@@ -27,12 +27,11 @@ inline const std::vector<HostileText>& Hostile_Texts()
             { "a number", "90", "90" },
             { "a copied cell", "12\r\n", "12" },
             { "two lines", "12\n34", std::nullopt },
-            { "a line separator inside", "1\u2028"
-                                         "2",
-                std::nullopt },
+            { "a line separator inside", "1\u20282", std::nullopt },
             { "a NUL inside", std::string("4\0 5", 4), "4" },
-            { "a leading byte-order mark", "\xEF\xBB\xBF"
-                                           "90",
+            { "a leading byte-order mark",
+                "\xEF\xBB\xBF"
+                "90",
                 "90" },
             { "the bound", std::string(bound, '9'), std::string(bound, '9') },
             { "one past the bound", std::string(bound + 1, '9'), std::nullopt },

@@ -95,8 +95,8 @@ TEST_P(OtherPrograms, EveryRouteObeysTheRules)
 
     const std::string shown = Whole_Text(box);
     const std::string expected = c.text->held.value_or("77");
-    EXPECT_TRUE(shown == expected) << shown.size() << " characters shown, "
-                                   << expected.size() << " expected";
+    EXPECT_TRUE(shown == expected)
+        << shown.size() << " characters shown, " << expected.size() << " expected";
     // A refused text costs nothing afterwards. (Wine's EDIT control lays a
     // box of the bound out slowly, taken or typed.)
     if (!c.text->held) {
@@ -113,7 +113,8 @@ TEST_P(OtherPrograms, EveryRouteObeysTheRules)
 std::vector<RouteCase> All_Routes()
 {
     std::vector<RouteCase> cases;
-    for (const char* route : { "Ctrl+V", "Shift+Insert", "WM_PASTE", "EM_REPLACESEL", "WM_SETTEXT" })
+    for (const char* route :
+        { "Ctrl+V", "Shift+Insert", "WM_PASTE", "EM_REPLACESEL", "WM_SETTEXT" })
         for (const user_cases::HostileText& text : user_cases::Hostile_Texts())
             cases.push_back({ &text, route });
     return cases;
