@@ -1,8 +1,9 @@
 // The texts of tests/cases/HostileTexts.h through every way another program
 // puts text into the Windows program's boxes: the clipboard by each paste
-// key and by the context menu's Paste (WM_PASTE), and a screen reader's or
-// an on-screen keyboard's edits (EM_REPLACESEL, WM_SETTEXT). The Qt window
-// tests play the same texts through the Qt program's ways in.
+// key and by the context menu's Paste (WM_PASTE), a screen reader setting
+// the box's value through its accessible object, and another program's
+// edits (EM_REPLACESEL, WM_SETTEXT). The Qt window tests play the same
+// texts through the Qt program's ways in.
 #include "Program.h"
 
 #include "forms/frmMainDesign.h"
@@ -10,6 +11,8 @@
 #include "tests/cases/HostileTexts.h"
 
 #include <gtest/gtest.h>
+
+#include <oleacc.h>
 
 #include <cctype>
 #include <string>
@@ -37,6 +40,23 @@ std::wstring Utf16(const std::string& text)
     return wide;
 }
 
+// What a screen reader does to set a box's text: the value of the box's
+// client object, as the program answers for it.
+void Set_Value_As_A_Reader(HWND box, const std::wstring& text)
+{
+    IAccessible* object = nullptr;
+    AccessibleObjectFromWindow(
+        box, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void**>(&object));
+    ASSERT_TRUE(object) << "the box has an accessible object";
+    VARIANT self {};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR value = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    object->put_accValue(self, value);
+    SysFreeString(value);
+    object->Release();
+}
+
 // The whole text, however long.
 std::string Whole_Text(HWND box)
 {
@@ -55,8 +75,10 @@ protected:
     {
         if (Locale_Decimal() != ".")
             GTEST_SKIP() << "written for a locale with a decimal point";
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         ASSERT_TRUE(app.running()) << "the main window appears";
     }
+    void TearDown() override { CoUninitialize(); }
     Program app;
 };
 
@@ -74,7 +96,8 @@ TEST_P(OtherPrograms, EveryRouteObeysTheRules)
 
     const std::wstring wide = Utf16(c.text->text);
     // Wine 8 cannot carry megabytes in a message to another process: the
-    // program receiving it dies inside Wine, before any code of its own.
+    // program receiving it dies inside Wine, before any code of its own (a
+    // screen reader's value comes through COM, and arrives).
     const bool message = c.route == "EM_REPLACESEL" || c.route == "WM_SETTEXT";
     if (message && wide.size() > 1024 * 1024)
         GTEST_SKIP() << "megabytes in a message to another process";
@@ -87,6 +110,8 @@ TEST_P(OtherPrograms, EveryRouteObeysTheRules)
         Press({ VK_INSERT, true, true, false, false });
     else if (c.route == "WM_PASTE")
         PostMessageW(box, WM_PASTE, 0, 0);
+    else if (c.route == "screen reader")
+        Set_Value_As_A_Reader(box, wide);
     else
         SendMessageTimeoutW(box, c.route == "WM_SETTEXT" ? WM_SETTEXT : EM_REPLACESEL, TRUE,
             reinterpret_cast<LPARAM>(wide.c_str()), SMTO_NORMAL, 60000, &ignored);
@@ -114,7 +139,7 @@ std::vector<RouteCase> All_Routes()
 {
     std::vector<RouteCase> cases;
     for (const char* route :
-        { "Ctrl+V", "Shift+Insert", "WM_PASTE", "EM_REPLACESEL", "WM_SETTEXT" })
+        { "Ctrl+V", "Shift+Insert", "WM_PASTE", "EM_REPLACESEL", "WM_SETTEXT", "screen reader" })
         for (const user_cases::HostileText& text : user_cases::Hostile_Texts())
             cases.push_back({ &text, route });
     return cases;
