@@ -316,6 +316,8 @@ struct PasteCase {
     std::u16string_view clipboard;
     std::size_t kept;
     std::optional<std::u16string_view> pasted;
+    // The reader stopped at its limit with more to come.
+    bool cut_short = false;
 };
 
 void PrintTo(const PasteCase& c, std::ostream* out)
@@ -329,7 +331,7 @@ class Paste : public testing::TestWithParam<PasteCase> { };
 TEST_P(Paste, TakesTheTextWholeOrNothing)
 {
     const PasteCase& c = GetParam();
-    EXPECT_EQ(Pasted_Text(c.clipboard, c.kept, 10), c.pasted);
+    EXPECT_EQ(Pasted_Text(c.clipboard, c.kept, 10, c.cut_short), c.pasted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Paste,
@@ -350,7 +352,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, Paste,
         PasteCase { "a box already past its bound", u"", 11, std::nullopt },
         // An emoji is two code units, as both toolkits count.
         PasteCase { "characters outside the first plane count two", u"\U0001F600\U0001F600", 7,
-            std::nullopt }));
+            std::nullopt },
+        // Odd bytes, read as Windows reads a clipboard text.
+        PasteCase { "a NUL ends the text", std::u16string_view(u"4\0 5", 4), 0, u"4" },
+        PasteCase {
+            "a NUL hides a line break after it", std::u16string_view(u"4\0\n5", 4), 0, u"4" },
+        PasteCase { "a NUL first: nothing to insert",
+            std::u16string_view(u"\0"
+                                u"12",
+                3),
+            0, u"" },
+        PasteCase { "a leading byte-order mark goes", u"\uFEFF90", 0, u"90" },
+        PasteCase { "so it does not count", u"\uFEFF12345", 5, u"12345" },
+        PasteCase { "a second one stays", u"\uFEFF\uFEFF9", 0, u"\uFEFF9" },
+        PasteCase { "a byte-order mark inside stays", u"9\uFEFF0", 0, u"9\uFEFF0" },
+        // A huge clipboard read no further than the limit.
+        PasteCase { "cut short: refused unread", u"1234", 0, std::nullopt, true },
+        PasteCase { "cut short after a NUL: what it ends",
+            std::u16string_view(u"12\0"
+                                u"3",
+                4),
+            0, u"12", true }));
 
 TEST_F(MainLogic, OnlyCharacterCode13Calculates)
 {

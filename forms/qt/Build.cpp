@@ -1,6 +1,8 @@
 #include "Build.h"
 
 #include "Accessible.h"
+#include "EditBoxAccessible.h"
+#include "EditBoxInput.h"
 #include "Layout.h"
 #include "WindowStyle.h"
 #include "forms/AccessibleNames.h"
@@ -11,18 +13,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -62,125 +57,6 @@ public:
 
 private:
     int m_bound;
-};
-
-// What an edit box takes besides typing: a paste by any way in (a paste
-// key, the context menu, the middle button, a drop) goes through the shared
-// paste decision before QLineEdit sees the text: QLineEdit records an undo
-// step for every character it inserts and only then asks the validator, so
-// megabytes it later refuses cost most of a second and stay in memory. An
-// Alt chord that no access key took types nothing.
-class EditBoxInput final : public QObject {
-public:
-    EditBoxInput(int bound, QLineEdit* box)
-        : QObject(box)
-        , m_bound(bound)
-        , m_box(box)
-    {
-        box->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress: {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->matches(QKeySequence::Paste)) {
-                Paste(QClipboard::Clipboard);
-                return true;
-            }
-            if (Is_Unused_System_Key(Key_Stroke(*key))) {
-                QApplication::beep();
-                return true;
-            }
-            return false;
-        }
-        case QEvent::ContextMenu:
-            Show_Context_Menu(static_cast<QContextMenuEvent*>(event)->globalPos());
-            return true;
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton
-                || !QGuiApplication::clipboard()->supportsSelection() || m_box->isReadOnly())
-                return false;
-            m_box->deselect();
-            Paste(QClipboard::Selection);
-            return true;
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-            return Filter_Drop(static_cast<QDropEvent*>(event));
-        default:
-            return false;
-        }
-    }
-
-private:
-    std::optional<QString> Decide(const QString& text, qsizetype kept) const
-    {
-        const std::optional<std::u16string_view> pasted =
-            Pasted_Text(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                            static_cast<std::size_t>(text.size())),
-                static_cast<std::size_t>(kept), static_cast<std::size_t>(m_bound));
-        if (!pasted)
-            return std::nullopt;
-        // Most pastes are taken as they are, and then share the clipboard's text.
-        if (pasted->size() == static_cast<std::size_t>(text.size()))
-            return text;
-        return text.left(static_cast<qsizetype>(pasted->size()));
-    }
-
-    void Refuse() { emit m_box->inputRejected(); }
-
-    void Paste(QClipboard::Mode mode)
-    {
-        const QString clipboard = QGuiApplication::clipboard()->text(mode);
-        const qsizetype kept = m_box->text().size() - m_box->selectedText().size();
-        const std::optional<QString> pasted = Decide(clipboard, kept);
-        if (!pasted)
-            Refuse();
-        // Nothing to paste leaves the selection as it is.
-        else if (!pasted->isEmpty())
-            m_box->insert(*pasted);
-    }
-
-    void Show_Context_Menu(const QPoint& at)
-    {
-        QMenu* menu = m_box->createStandardContextMenu();
-        // Its Paste is the action connected to QLineEdit::paste.
-        for (QAction* action : menu->actions())
-            if (QObject::disconnect(action, SIGNAL(triggered()), m_box, SLOT(paste())))
-                connect(
-                    action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(at);
-    }
-
-    // A drop from another program or control: a text the paste decision
-    // refuses is not offered the box at all, and one it shortens is dropped
-    // shortened. The box's own text moved within it is QLineEdit's.
-    bool Filter_Drop(QDropEvent* event)
-    {
-        if (event->source() == m_box || !event->mimeData()->hasText() || m_box->isReadOnly())
-            return false;
-        const QString text = event->mimeData()->text();
-        const std::optional<QString> pasted = Decide(text, m_box->text().size());
-        if (!pasted) {
-            event->ignore();
-            if (event->type() == QEvent::Drop)
-                Refuse();
-            return true;
-        }
-        if (event->type() != QEvent::Drop || pasted->size() == text.size())
-            return false;
-        m_box->setCursorPosition(m_box->cursorPositionAt(event->position().toPoint()));
-        m_box->insert(*pasted);
-        event->acceptProposedAction();
-        return true;
-    }
-
-    int m_bound;
-    QLineEdit* m_box;
 };
 
 // Where a line edit puts the top of its line of text, as its paintEvent
@@ -512,6 +388,7 @@ void Set_Fore_Color(QWidget& control, Rgb designed, QPalette::ColorRole own, boo
 std::vector<QWidget*> Build_Controls(QWidget& window, const WindowDesign& design)
 {
     Install_Accessible_Factory();
+    Install_Edit_Box_Accessible_Factory();
     window.setObjectName(To_Q(design.name));
     window.setWindowTitle(To_Q(design.caption));
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint

@@ -11,6 +11,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cwchar>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,31 +35,54 @@ constexpr UINT WM_UNDO_CUT_EDIT = WM_APP + 1;
 // What a paste puts into the box, decided as in every program: the
 // clipboard's text without the line breaks it ends in, or nothing when the
 // paste is refused. The EDIT control's own paste would cut the text at its
-// first line break.
+// first line break. Of a huge clipboard no more is read than the rule needs:
+// the block's size says whether more follows, and nothing is copied that
+// the rule refuses.
 std::optional<std::wstring> Pasted_Text(HWND edit)
 {
     const auto limit = static_cast<std::size_t>(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0));
     DWORD start = 0, end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const std::size_t kept = static_cast<std::size_t>(GetWindowTextLengthW(edit)) - (end - start);
-    std::wstring clipboard;
+    static_assert(sizeof(wchar_t) == sizeof(char16_t));
     if (IsClipboardFormatAvailable(CF_UNICODETEXT) && OpenClipboard(edit)) {
         if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-            if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
-                clipboard = text;
+            const std::size_t units = GlobalSize(data) / sizeof(wchar_t);
+            if (const auto* text = static_cast<const char16_t*>(GlobalLock(data))) {
+                const std::size_t read = std::min(units, Clipboard_Read_Limit(limit));
+                const bool cut_short = read < units && text[read] != 0;
+                const std::optional<std::u16string_view> pasted =
+                    qbc::Pasted_Text(std::u16string_view(text, read), kept, limit, cut_short);
+                std::optional<std::wstring> copy;
+                if (pasted)
+                    copy.emplace(reinterpret_cast<const wchar_t*>(pasted->data()), pasted->size());
                 GlobalUnlock(data);
+                CloseClipboard();
+                return copy;
             }
         }
         CloseClipboard();
     }
-    static_assert(sizeof(wchar_t) == sizeof(char16_t));
-    const std::optional<std::u16string_view> pasted = qbc::Pasted_Text(
-        std::u16string_view(reinterpret_cast<const char16_t*>(clipboard.data()), clipboard.size()),
-        kept, limit);
-    if (!pasted)
+    return std::wstring();
+}
+
+// Text another program puts into the box (a screen reader or an on-screen
+// keyboard, with WM_SETTEXT or EM_REPLACESEL), decided as a paste is: the
+// box's own limit holds only for typing, and its single line would cut the
+// text at a line break.
+std::optional<std::wstring> Decided_Edit(HWND edit, const wchar_t* text, bool whole)
+{
+    const auto limit = static_cast<std::size_t>(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0));
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const std::size_t kept =
+        whole ? 0 : static_cast<std::size_t>(GetWindowTextLengthW(edit)) - (end - start);
+    const std::u16string_view edited(
+        reinterpret_cast<const char16_t*>(text), text ? std::wcslen(text) : 0);
+    const std::optional<std::u16string_view> taken = qbc::Pasted_Text(edited, kept, limit);
+    if (!taken)
         return std::nullopt;
-    clipboard.resize(pasted->size());
-    return clipboard;
+    return std::wstring(reinterpret_cast<const wchar_t*>(taken->data()), taken->size());
 }
 
 } // namespace
@@ -245,11 +270,22 @@ LRESULT CALLBACK frmMain::Edit_Proc(
         if (const std::optional<std::wstring> pasted = Pasted_Text(edit)) {
             // Nothing to paste leaves the selection as it is.
             if (!pasted->empty())
-                SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted->c_str()));
+                DefSubclassProc(
+                    edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted->c_str()));
         } else {
             MessageBeep(MB_OK);
         }
         return 0;
+    case WM_SETTEXT:
+    case EM_REPLACESEL: {
+        const auto* text = reinterpret_cast<const wchar_t*>(lparam);
+        const std::optional<std::wstring> taken = Decided_Edit(edit, text, message == WM_SETTEXT);
+        if (!taken) {
+            MessageBeep(MB_OK);
+            return message == WM_SETTEXT ? FALSE : 0;
+        }
+        return DefSubclassProc(edit, message, wparam, reinterpret_cast<LPARAM>(taken->c_str()));
+    }
     case WM_KEYDOWN:
         // Shift+Insert pastes without a WM_PASTE; send one so the limit sees it.
         if (wparam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0) {

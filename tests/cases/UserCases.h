@@ -314,6 +314,20 @@ inline const std::vector<UserCase>& All()
         { .name = "a paste that starts with a line break is refused",
             .steps = { Type("txtForward", "7"), Paste("txtForward", "\r\n12") },
             .texts = { { "txtForward", "7" } } },
+        // Odd bytes on the clipboard: its text ends at a NUL, as on Windows,
+        // and a leading byte-order mark is no part of it.
+        { .name = "a pasted NUL ends the text",
+            .steps = { Click("chkHours"), Paste("txtHours", std::string("4\0 5", 4)),
+                Key("txtHours", "Return") },
+            .rows = "[ ]0 [x]4 [ ]0 [ ]0",
+            .texts = { { "txtForward", "240" } } },
+        { .name = "a pasted byte-order mark goes",
+            .steps = { Paste("txtForward",
+                           "\xEF\xBB\xBF"
+                           "90"),
+                Key("txtForward", "Return") },
+            .rows = "[x]30 [x]1 [ ]0 [ ]0",
+            .texts = { { "txtForward", "90" } } },
 
         // Reverse: txtForward stays as typed.
         { .name = "reverse, Return with 100",

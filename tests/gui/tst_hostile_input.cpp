@@ -83,7 +83,6 @@ void tst_hostile_input::pastedTextGetsTheRulesAnswer_data()
 
     // As many digits as a box takes.
     const QString longest(qbc::main_design::Edit_Box_Max_Length, QLatin1Char('9'));
-    const QString nul = QStringLiteral("4") + QChar(0) + QStringLiteral("5");
     const QString arabic_indic = QStringLiteral("\u0661\u0662\u0660");
     const QString fullwidth = QStringLiteral("\uFF19\uFF10");
     const QString rtl_marks = QStringLiteral("\u200F90\u200F");
@@ -104,12 +103,6 @@ void tst_hostile_input::pastedTextGetsTheRulesAnswer_data()
         << "txtForward" << longest << "copy" << Same << Same << false << Refused;
 
     // Not a number: the row adds nothing, the minutes count as 0.
-    QTest::newRow("NUL, forward") << "txtHours" << nul << "forward"
-                                  << "30" << Same << false << Same;
-    QTest::newRow("NUL, reverse") << "txtForward" << nul << "reverse" << Same << cleared << true
-                                  << Same;
-    QTest::newRow("NUL, copy") << "txtForward" << nul << "copy" << Same << Same << false << Refused;
-
     QTest::newRow("Arabic-Indic digits, forward") << "txtHours" << arabic_indic << "forward"
                                                   << "30" << Same << false << Same;
     QTest::newRow("Arabic-Indic digits, reverse")

@@ -382,15 +382,22 @@ inline std::optional<Box> Program::Message_Box() const
     return box;
 }
 
+// The text as another program copies it, in UTF-8 and whole: a NUL inside
+// goes onto the clipboard too.
 inline void Put_On_Clipboard(const std::string& text)
 {
     if (!OpenClipboard(nullptr))
         return;
     EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    CopyMemory(GlobalLock(memory), text.c_str(), text.size() + 1);
+    const int units =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    HGLOBAL memory =
+        GlobalAlloc(GMEM_MOVEABLE, (static_cast<std::size_t>(units) + 1) * sizeof(wchar_t));
+    auto* wide = static_cast<wchar_t*>(GlobalLock(memory));
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide, units);
+    wide[units] = 0;
     GlobalUnlock(memory);
-    SetClipboardData(CF_TEXT, memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
     CloseClipboard();
 }
 

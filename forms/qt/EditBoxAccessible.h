@@ -1,0 +1,10 @@
+// What a screen reader or an on-screen keyboard can do to an edit box.
+#pragma once
+
+namespace qbc::qt {
+
+// Installs, once, before any box is made, the factory whose edit-box interface writes through the
+// box's input rules (EditBoxInput) instead of straight into the box.
+void Install_Edit_Box_Accessible_Factory();
+
+} // namespace qbc::qt
