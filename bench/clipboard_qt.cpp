@@ -6,7 +6,7 @@
 //
 //   clipboard_qt [MEGABYTES [PASTES]]     (defaults 10 and 10)
 //
-// Needs an X server: xvfb-run -a, or Xvfb -displayfd with DISPLAY set.
+// Needs an X server: scripts/with-x-server starts one.
 #include "forms/qt/frmMain.h"
 #include "shell/Desktop.h"
 
