@@ -1,5 +1,7 @@
 #include "BanCalc.h"
 
+#include "MessageTexts.h"
+
 #include <initializer_list>
 #include <limits>
 #include <utility>

@@ -1,5 +1,6 @@
 #include "frmAboutLogic.h"
 
+#include "core/MessageTexts.h"
 #include "shell/Identity.h"
 
 namespace qbc {

@@ -1,5 +1,6 @@
 #include "frmMainLogic.h"
 
+#include "core/MessageTexts.h"
 #include "core/Presets.h"
 #include "forms/Keys.h"
 #include "forms/frmMainDesign.h"

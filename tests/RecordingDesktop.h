@@ -1,6 +1,7 @@
 // Desktop services that record what the program asks of them.
 #pragma once
 
+#include "core/MessageTexts.h"
 #include "shell/Desktop.h"
 
 #include <string>

@@ -7,7 +7,7 @@
 #include "forms/qt/Layout.h"
 #include "forms/qt/frmMain.h"
 #include "shell/Identity.h"
-#include "shell/NativeDesktop.h"
+#include "shell/qt/QtDesktop.h"
 #include "shell/qt/QtText.h"
 #include "shell/qt/Screen.h"
 #include "shell/qt/StartMessages.h"
@@ -40,13 +40,13 @@ int main(int argc, char* argv[])
     int toolkit_argc = argc > 0 ? 1 : 0;
     char* toolkit_argv[] = { argc > 0 ? argv[0] : nullptr, nullptr };
 
-    qbc::qt::Start_Messages start;
+    qbc::qt::StartMessages start;
     QApplication app(toolkit_argc, toolkit_argv);
     if (!QGuiApplication::primaryScreen())
         start.Fail(QStringLiteral("the platform \"%1\" has no screen")
                        .arg(QGuiApplication::platformName()));
     if (const QString unusable = qbc::qt::Unusable_Screen(); !unusable.isEmpty())
-        qbc::qt::Start_Messages::Fail_Because(unusable);
+        qbc::qt::StartMessages::Fail_Because(unusable);
     start.Release();
 
     QApplication::setApplicationName(qbc::qt::To_Q(qbc::App_Title));
@@ -60,7 +60,7 @@ int main(int argc, char* argv[])
     // Only End_Program ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    qbc::NativeDesktop desktop;
+    qbc::qt::QtDesktop desktop;
     qbc::NumFormat format;
     format.decimal_separator = QLocale::system().decimalPoint().toStdString();
 

@@ -1,7 +1,7 @@
 // Start-up of the Windows program: the main window and the message loop.
 #include "forms/win32/frmMain.h"
-#include "shell/NativeDesktop.h"
 #include "shell/win32/Text.h"
+#include "shell/win32/Win32Desktop.h"
 
 #include <windows.h>
 
@@ -38,7 +38,7 @@ bool Is_Plain_Character_For_A_Button(const MSG& message)
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
-    qbc::NativeDesktop desktop;
+    qbc::win32::Win32Desktop desktop;
     qbc::win32::frmMain main(desktop, User_Number_Format());
     main.Load();
     main.Show();

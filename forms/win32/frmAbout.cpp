@@ -3,8 +3,8 @@
 #include "Accessible.h"
 #include "forms/frmAboutDesign.h"
 #include "forms/win32/Dpi.h"
+#include "forms/win32/ResourceIds.h"
 #include "shell/Identity.h"
-#include "shell/win32/ResourceIds.h"
 #include "shell/win32/Text.h"
 
 #include <commctrl.h>

@@ -5,8 +5,8 @@
 #include "forms/Keys.h"
 #include "forms/frmMainDesign.h"
 #include "forms/win32/Dpi.h"
+#include "forms/win32/ResourceIds.h"
 #include "frmAbout.h"
-#include "shell/win32/ResourceIds.h"
 #include "shell/win32/Text.h"
 
 #include <commctrl.h>

@@ -28,13 +28,13 @@ bool Has_Display()
     return false;
 }
 
-Start_Messages::Start_Messages()
+StartMessages::StartMessages()
     : m_previous(qInstallMessageHandler(Hold))
 {
     s_self = this;
 }
 
-void Start_Messages::Release()
+void StartMessages::Release()
 {
     if (s_self != this)
         return;
@@ -45,7 +45,7 @@ void Start_Messages::Release()
             held.text);
 }
 
-void Start_Messages::Fail(const QString& fallback) const
+void StartMessages::Fail(const QString& fallback) const
 {
     QStringList reasons;
     for (const Held& held : m_held)
@@ -55,12 +55,12 @@ void Start_Messages::Fail(const QString& fallback) const
     Fail_To_Start(reasons.isEmpty() ? fallback : reasons.join(QStringLiteral("; ")));
 }
 
-void Start_Messages::Fail_Because(const QString& reason)
+void StartMessages::Fail_Because(const QString& reason)
 {
     Fail_To_Start(reason);
 }
 
-void Start_Messages::Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void StartMessages::Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
         s_self->m_held.push_back({ type, QByteArray(context.category), text.simplified() });

@@ -16,12 +16,12 @@ bool Has_Display();
 // dump. While the toolkit starts, its messages are held back: a fatal one
 // becomes a single line and exit status 1, the others are passed on once the
 // display is up.
-class Start_Messages {
+class StartMessages {
 public:
-    Start_Messages();
-    ~Start_Messages() { Release(); }
-    Start_Messages(const Start_Messages&) = delete;
-    Start_Messages& operator=(const Start_Messages&) = delete;
+    StartMessages();
+    ~StartMessages() { Release(); }
+    StartMessages(const StartMessages&) = delete;
+    StartMessages& operator=(const StartMessages&) = delete;
 
     void Release();
 
@@ -39,7 +39,7 @@ private:
 
     static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text);
 
-    static inline Start_Messages* s_self = nullptr;
+    static inline StartMessages* s_self = nullptr;
     QtMessageHandler m_previous;
     std::vector<Held> m_held;
 };

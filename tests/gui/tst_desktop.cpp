@@ -1,8 +1,8 @@
 // The real desktop services of the Linux program.
 #include "GuiTest.h"
 
-#include "core/Messages.h"
-#include "shell/Desktop.h"
+#include "core/MessageTexts.h"
+#include "shell/qt/QtDesktop.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -107,7 +107,7 @@ void tst_desktop::showMessageShowsABoxUntilDismissed()
             modal->close();
     });
 
-    qbc::Show_Message(prompt.toStdString(), qbc::MessageIcon(icon), "Warning");
+    qbc::qt::QtDesktop().Show_Message(prompt.toStdString(), qbc::MessageIcon(icon), "Warning");
 
     QVERIFY(dismissed);
     QCOMPARE(seen.title, QStringLiteral("Warning"));
@@ -120,7 +120,7 @@ void tst_desktop::showMessageShowsABoxUntilDismissed()
 void tst_desktop::openLinkHandsTheAddressToTheDesktop()
 {
     QDesktopServices::setUrlHandler("https", this, "Open_Url");
-    qbc::Open_Link("https://pellowin.example/");
+    qbc::qt::QtDesktop().Open_Link("https://pellowin.example/");
     QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(m_opened, QList<QUrl> { QUrl("https://pellowin.example/") });
 }
@@ -132,7 +132,7 @@ void tst_desktop::endProgramHidesEveryWindowWithoutClosingItAndLeavesTheLoop()
     second.show();
 
     QEventLoop loop;
-    QTimer::singleShot(0, [] { qbc::End_Program(); });
+    QTimer::singleShot(0, [] { qbc::qt::QtDesktop().End_Program(); });
     QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
     QCOMPARE(loop.exec(), 0);
 

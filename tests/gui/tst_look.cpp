@@ -5,6 +5,7 @@
 
 #include "forms/Contrast.h"
 #include "forms/qt/frmAbout.h"
+#include "shell/qt/QtDesktop.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -771,7 +772,7 @@ void tst_look::messageBoxLooksLikeTheWindows()
         box->button(QMessageBox::Ok)->click();
     });
     poll.start();
-    qbc::Show_Message("Nothing to copy!", qbc::MessageIcon::Critical, "Error");
+    qbc::qt::QtDesktop().Show_Message("Nothing to copy!", qbc::MessageIcon::Critical, "Error");
     m_watchdog.Allow(false);
     // Back to the style every other test runs with.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -1,5 +1,5 @@
 // The desktop services of the Windows program.
-#include "shell/Desktop.h"
+#include "Win32Desktop.h"
 
 #include "Text.h"
 
@@ -9,9 +9,14 @@
 
 #include <vector>
 
-namespace qbc {
+namespace qbc::win32 {
 
 namespace {
+
+UINT Icon_Style(MessageIcon icon)
+{
+    return icon == MessageIcon::Critical ? MB_ICONHAND : MB_ICONEXCLAMATION;
+}
 
 BOOL CALLBACK Collect_Dialog(HWND window, LPARAM list)
 {
@@ -22,7 +27,7 @@ BOOL CALLBACK Collect_Dialog(HWND window, LPARAM list)
 
 } // namespace
 
-void Show_Message(std::string_view prompt, MessageIcon icon, std::string_view title)
+void Win32Desktop::Show_Message(std::string_view prompt, MessageIcon icon, std::string_view title)
 {
     // The program has at most one enabled window (frmMain is disabled while
     // About is up), so owning the box by the active window makes it modal
@@ -30,11 +35,11 @@ void Show_Message(std::string_view prompt, MessageIcon icon, std::string_view ti
     // task-modal, which disables every window of the thread.
     HWND owner = GetActiveWindow();
     const UINT modality = owner ? MB_APPLMODAL : MB_TASKMODAL;
-    MessageBoxW(owner, win32::Widen(prompt).c_str(), win32::Widen(title).c_str(),
-        MB_OK | static_cast<UINT>(icon) | modality);
+    MessageBoxW(
+        owner, Widen(prompt).c_str(), Widen(title).c_str(), MB_OK | Icon_Style(icon) | modality);
 }
 
-bool Init_XP_Controls()
+bool Win32Desktop::Init_XP_Controls()
 {
     INITCOMMONCONTROLSEX controls {};
     static_assert(sizeof controls == 8);
@@ -45,13 +50,13 @@ bool Init_XP_Controls()
     return true;
 }
 
-void Open_Link(std::string_view target)
+void Win32Desktop::Open_Link(std::string_view target)
 {
-    const std::string file = win32::To_System_Code_Page(target);
+    const std::string file = To_System_Code_Page(target);
     ShellExecuteA(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void End_Program()
+void Win32Desktop::End_Program()
 {
     // Destroying the windows directly skips their WM_CLOSE handling.
     std::vector<HWND> windows;
@@ -63,4 +68,4 @@ void End_Program()
     PostQuitMessage(0);
 }
 
-} // namespace qbc
+} // namespace qbc::win32

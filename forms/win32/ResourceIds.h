@@ -1,4 +1,4 @@
-// Resource identifiers, read by both the resource script and the code.
+// Resource identifiers, read by the windows' resource script and the code.
 #pragma once
 
 // The lowest icon identifier is the one the shell shows for the file.

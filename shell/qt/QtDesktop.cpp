@@ -1,5 +1,5 @@
 // The desktop services of the Linux program, over Qt.
-#include "shell/Desktop.h"
+#include "QtDesktop.h"
 
 #include "MessageStyle.h"
 #include "QtText.h"
@@ -12,11 +12,9 @@
 #include <QUrl>
 #include <QWidget>
 
-namespace qbc {
+namespace qbc::qt {
 
-using qt::To_Q;
-
-void Show_Message(std::string_view prompt, MessageIcon icon, std::string_view title)
+void QtDesktop::Show_Message(std::string_view prompt, MessageIcon icon, std::string_view title)
 {
     // The prompts break lines with CR LF, which Qt would draw as a box.
     QString text = To_Q(prompt);
@@ -24,7 +22,7 @@ void Show_Message(std::string_view prompt, MessageIcon icon, std::string_view ti
     // Over the window that asked, in that window's font, so the box looks
     // like part of the program rather than of the desktop.
     QWidget* owner = QApplication::activeWindow();
-    qt::MessageStyle style;
+    MessageStyle style;
     QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Warning,
         To_Q(title), text, QMessageBox::Ok, owner);
     if (owner)
@@ -38,18 +36,18 @@ void Show_Message(std::string_view prompt, MessageIcon icon, std::string_view ti
     box.exec();
 }
 
-bool Init_XP_Controls()
+bool QtDesktop::Init_XP_Controls()
 {
     // Qt already draws every control in the platform's own style.
     return true;
 }
 
-void Open_Link(std::string_view target)
+void QtDesktop::Open_Link(std::string_view target)
 {
     QDesktopServices::openUrl(QUrl(To_Q(target)));
 }
 
-void End_Program()
+void QtDesktop::End_Program()
 {
     // hide(), not close(): no window runs its close handling on the way out.
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -59,4 +57,4 @@ void End_Program()
     QCoreApplication::exit(0);
 }
 
-} // namespace qbc
+} // namespace qbc::qt
