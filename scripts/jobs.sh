@@ -4,12 +4,11 @@
 #
 # QBC_JOBS is the budget. Under ./test, QBC_JOB_POOL holds that many tokens,
 # and every stage's builds draw on it, so that the builds share one budget
-# (and the memory) instead of each taking the whole machine. The rest is
-# sized from QBC_JOBS and shares the cores by priority: tests first, since
-# most of their time is spent waiting for a window or a timer and a token
-# held while waiting would leave a core idle; then the exhaustive checks
-# (nice 5), which the numbers stage must finish and which need little
-# memory; then the builds (nice 10); the fuzzers last, on what is left.
+# (and the memory) instead of each taking the whole machine. Tests and the
+# exhaustive checks are sized from QBC_JOBS but draw no tokens: a test
+# spends most of its time waiting for a window or a timer, and a token held
+# while waiting would leave a core idle; the checks need little memory. The
+# fuzzers run for a fixed time, niced, on what the others leave.
 
 # About what one compiler or test process of the project takes at most (an
 # AddressSanitizer build of a Qt test file).
@@ -26,35 +25,54 @@ budget_jobs() {
 QBC_JOBS=${QBC_JOBS:-$(budget_jobs)}
 export QBC_JOBS
 
-# with_jobs WANT COMMAND...: runs the command niced as a share of the budget,
-# WANT jobs at most: it waits for at least half of them, takes more if they
-# are free, and gives them back when it ends, failed or not. The command
-# finds its count in QBC_STEP_JOBS and in CMake's and CTest's own variables.
-# Outside ./test it has WANT (within the budget) to itself. A command must
-# not call with_jobs again: two steps each holding half could wait forever.
+# with_jobs [--first] WANT COMMAND...: runs the command as a share of the
+# budget, WANT jobs at most: it waits for at least half of them, takes
+# more if they are free, and gives them back when it ends, failed or not.
+# A step with --first is on the longest path: while one waits for its jobs,
+# the other steps wait for it. The command finds its count in QBC_STEP_JOBS
+# and in CMake's and CTest's own variables. Outside ./test it has WANT
+# (within the budget) to itself. A command must not call with_jobs again:
+# two steps each holding half could wait forever.
 with_jobs() {
-    local want=$1 least taken=0 token pool lock rc=0
+    local first=false want least taken=0 token pool lock ahead rc=0
+    [[ $1 == --first ]] && first=true && shift
+    want=$1
     shift
     ((want > QBC_JOBS)) && want=$QBC_JOBS
     ((want < 1)) && want=1
     least=$(((want + 1) / 2))
     if [[ -n ${QBC_JOB_POOL:-} ]]; then
-        exec {pool}<>"$QBC_JOB_POOL/tokens" {lock}>"$QBC_JOB_POOL/lock"
-        # One taker at a time, so two never wait with half each.
-        flock "$lock"
-        while ((taken < least)) && read -r -N 1 -u "$pool" token; do
-            taken=$((taken + 1))
+        exec {pool}<>"$QBC_JOB_POOL/tokens" {lock}>"$QBC_JOB_POOL/lock" {ahead}>"$QBC_JOB_POOL/first"
+        # A first step holds this lock shared until it has its jobs; while
+        # it does, any other step gives back what it took and waits.
+        $first && flock -s "$ahead"
+        while :; do
+            $first || { flock -x "$ahead" && flock -u "$ahead"; }
+            # One taker at a time, so two never wait with half each.
+            flock "$lock"
+            while ((taken < least)); do
+                if read -r -N 1 -t 0.2 -u "$pool" token; then
+                    taken=$((taken + 1))
+                elif ! $first && ! flock -x -n "$ahead"; then
+                    break
+                else
+                    $first || flock -u "$ahead"
+                fi
+            done
+            ((taken >= least)) && break
+            give_tokens "$pool" "$taken"
+            taken=0
+            flock -u "$lock"
         done
         while ((taken < want)) && read -r -t 0 -u "$pool" && read -r -N 1 -u "$pool" token; do
             taken=$((taken + 1))
         done
-        exec {lock}>&-
+        exec {lock}>&- {ahead}>&-
     else
         taken=$want
     fi
     (
         export QBC_STEP_JOBS=$taken CMAKE_BUILD_PARALLEL_LEVEL=$taken CTEST_PARALLEL_LEVEL=$taken
-        renice -n 10 -p "$BASHPID" >/dev/null
         "$@"
     ) || rc=$?
     if [[ -n ${pool:-} ]]; then
@@ -65,16 +83,19 @@ with_jobs() {
 }
 
 # build_with_jobs BUILD_DIR [TARGET...]: cmake --build as a share of the
-# budget: half of it, so that two builds run side by side and one's last
-# links do not hold every job. A build with nothing to do takes no share,
-# so never waits for one.
+# budget. With QBC_BUILD_FIRST set, the build is first in line and may take
+# the whole budget: one build that many stages read is sooner done alone
+# than beside another. Any other takes half, so that two run side by side
+# and one's last links do not hold every job. A build with nothing to do
+# takes no share, so never waits for one.
 build_with_jobs() {
-    local dir=$1
+    local dir=$1 share=(--first "$QBC_JOBS")
     shift
+    [[ -n ${QBC_BUILD_FIRST:-} ]] || share=($(((QBC_JOBS + 1) / 2)))
     if ninja -C "$dir" -n "$@" 2>/dev/null | grep -q '^ninja: no work to do'; then
         cmake --build "$dir" ${1:+--target "$@"}
     else
-        with_jobs $(((QBC_JOBS + 1) / 2)) cmake --build "$dir" ${1:+--target "$@"}
+        with_jobs "${share[@]}" cmake --build "$dir" ${1:+--target "$@"}
     fi
 }
 

@@ -282,14 +282,24 @@ INSTANTIATE_TEST_SUITE_P(Boxes, RefusesAPastePastTheBound,
 TEST_F(MainWindow, TakesBackAnInsertionPastTheBound)
 {
     constexpr std::size_t bound = qbc::main_design::Edit_Box_Max_Length;
+    HWND box = app.Item(Main_Id("txtForward"));
     app.Type(Main_Id("txtForward"), "45");
     const std::wstring past(bound, L'7');
     DWORD_PTR ignored;
-    SendMessageTimeoutW(app.Item(Main_Id("txtForward")), EM_REPLACESEL, TRUE,
-        reinterpret_cast<LPARAM>(past.c_str()), SMTO_NORMAL, 60000, &ignored);
-    app.Settle();
-    const std::string shown = app.Text(Main_Id("txtForward"));
-    EXPECT_TRUE(shown == "45") << "an insertion cut short left " << shown.size() << " characters";
+    SendMessageTimeoutW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(past.c_str()),
+        SMTO_NORMAL, 60000, &ignored);
+    // The program takes the insertion back on a message it posts itself, and
+    // Wine's edit control may take seconds over it on a busy machine: the
+    // box is asked until it answers the two characters, for a minute at most.
+    DWORD_PTR length = 0;
+    for (int tries = 0; tries < 600; ++tries) {
+        if (SendMessageTimeoutW(box, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &length)
+            && length == 2)
+            break;
+        Sleep(100);
+    }
+    EXPECT_EQ(length, 2u) << "an insertion cut short left " << length << " characters";
+    EXPECT_EQ(app.Text(Main_Id("txtForward")), "45");
 }
 
 // Nothing on the command line changes the window.
