@@ -1,5 +1,7 @@
 # Helpers the scripts source: counted checks, the identity CMake configured,
-# the hardening of the Linux program, and Wine set up as the tests use it.
+# the hardening of the Linux program, and Wine set up as the tests use it;
+# and the budget of jobs (jobs.sh).
+source "$(dirname "${BASH_SOURCE[0]}")/jobs.sh"
 
 # check DESCRIPTION COMMAND...: counts whether the command succeeds; a
 # failure prints "FAIL $check_prefix DESCRIPTION".

@@ -230,44 +230,76 @@ TEST_F(MainWindow, TakesALongPasteWhole)
 
 // A paste past the boxes' bound, up to megabytes, is refused whole in every
 // box: the text stays, the window answers at once and then idles (CPU time,
-// not the clock). An insertion the box itself would cut short, as its
-// context menu's Paste does, is taken back.
-TEST_F(MainWindow, RefusesAPastePastTheBoundInEveryBox)
+// not the clock). One row a test, so that the shards share them.
+struct RefusedPaste {
+    const char* name;
+    int check; // the box's check box, 0 for one always enabled
+    int box;
+    std::size_t characters;
+};
+
+class RefusesAPastePastTheBound : public MainWindow,
+                                  public testing::WithParamInterface<RefusedPaste> { };
+
+TEST_P(RefusesAPastePastTheBound, InTheBox)
+{
+    const RefusedPaste& row = GetParam();
+    if (row.check && !app.Checked(row.check))
+        app.Click(row.check);
+    app.Type(row.box, "45");
+    Put_On_Clipboard(std::string(row.characters, '9'));
+    const double before = app.Cpu_Seconds();
+    PostMessageW(app.Item(row.box), WM_PASTE, 0, 0);
+    app.Settle();
+    EXPECT_LT(app.Cpu_Seconds() - before, 1.0) << "CPU seconds to answer the paste";
+    const std::string shown = app.Text(row.box);
+    EXPECT_TRUE(shown == "45") << shown.size() << " characters shown";
+    const double idle = app.Cpu_Seconds();
+    Sleep(1000);
+    EXPECT_LT(app.Cpu_Seconds() - idle, 0.25) << "CPU seconds in a second of nothing";
+}
+
+constexpr std::size_t Huge = 10 * 1024 * 1024;
+constexpr std::size_t One_Over = qbc::main_design::Edit_Box_Max_Length + 1;
+
+INSTANTIATE_TEST_SUITE_P(Boxes, RefusesAPastePastTheBound,
+    testing::Values(
+        RefusedPaste { "txtMinutes_10MB", Main_Id("chkMinutes"), Main_Id("txtMinutes"), Huge },
+        RefusedPaste {
+            "txtMinutes_one_over", Main_Id("chkMinutes"), Main_Id("txtMinutes"), One_Over },
+        RefusedPaste { "txtHours_10MB", Main_Id("chkHours"), Main_Id("txtHours"), Huge },
+        RefusedPaste { "txtHours_one_over", Main_Id("chkHours"), Main_Id("txtHours"), One_Over },
+        RefusedPaste { "txtDays_10MB", Main_Id("chkDays"), Main_Id("txtDays"), Huge },
+        RefusedPaste { "txtDays_one_over", Main_Id("chkDays"), Main_Id("txtDays"), One_Over },
+        RefusedPaste { "txtWeeks_10MB", Main_Id("chkWeeks"), Main_Id("txtWeeks"), Huge },
+        RefusedPaste { "txtWeeks_one_over", Main_Id("chkWeeks"), Main_Id("txtWeeks"), One_Over },
+        RefusedPaste { "txtForward_10MB", 0, Main_Id("txtForward"), Huge },
+        RefusedPaste { "txtForward_one_over", 0, Main_Id("txtForward"), One_Over }),
+    [](const testing::TestParamInfo<RefusedPaste>& info) { return std::string(info.param.name); });
+
+// An insertion the box itself would cut short, as its context menu's Paste
+// does, is taken back.
+TEST_F(MainWindow, TakesBackAnInsertionPastTheBound)
 {
     constexpr std::size_t bound = qbc::main_design::Edit_Box_Max_Length;
-    const std::string huge(10 * 1024 * 1024, '9');
-    const std::string one_over(bound + 1, '9');
-    const std::pair<int, int> rows[] = { { Main_Id("chkMinutes"), Main_Id("txtMinutes") },
-        { Main_Id("chkHours"), Main_Id("txtHours") }, { Main_Id("chkDays"), Main_Id("txtDays") },
-        { Main_Id("chkWeeks"), Main_Id("txtWeeks") }, { 0, Main_Id("txtForward") } };
-    for (const auto& [check, box] : rows) {
-        if (check && !app.Checked(check))
-            app.Click(check);
-        for (const std::string* text : { &huge, &one_over }) {
-            SCOPED_TRACE(
-                "box " + std::to_string(box) + ", " + std::to_string(text->size()) + " characters");
-            app.Type(box, "45");
-            Put_On_Clipboard(*text);
-            const double before = app.Cpu_Seconds();
-            PostMessageW(app.Item(box), WM_PASTE, 0, 0);
-            app.Settle();
-            EXPECT_LT(app.Cpu_Seconds() - before, 1.0) << "CPU seconds to answer the paste";
-            const std::string shown = app.Text(box);
-            EXPECT_TRUE(shown == "45") << shown.size() << " characters shown";
-            const double idle = app.Cpu_Seconds();
-            Sleep(1000);
-            EXPECT_LT(app.Cpu_Seconds() - idle, 0.25) << "CPU seconds in a second of nothing";
-        }
-    }
-
+    HWND box = app.Item(Main_Id("txtForward"));
     app.Type(Main_Id("txtForward"), "45");
     const std::wstring past(bound, L'7');
     DWORD_PTR ignored;
-    SendMessageTimeoutW(app.Item(Main_Id("txtForward")), EM_REPLACESEL, TRUE,
-        reinterpret_cast<LPARAM>(past.c_str()), SMTO_NORMAL, 60000, &ignored);
-    app.Settle();
-    const std::string shown = app.Text(Main_Id("txtForward"));
-    EXPECT_TRUE(shown == "45") << "an insertion cut short left " << shown.size() << " characters";
+    SendMessageTimeoutW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(past.c_str()),
+        SMTO_NORMAL, 60000, &ignored);
+    // The program takes the insertion back on a message it posts itself, and
+    // Wine's edit control may take seconds over it on a busy machine: the
+    // box is asked until it answers the two characters, for a minute at most.
+    DWORD_PTR length = 0;
+    for (int tries = 0; tries < 600; ++tries) {
+        if (SendMessageTimeoutW(box, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &length)
+            && length == 2)
+            break;
+        Sleep(100);
+    }
+    EXPECT_EQ(length, 2u) << "an insertion cut short left " << length << " characters";
+    EXPECT_EQ(app.Text(Main_Id("txtForward")), "45");
 }
 
 // Nothing on the command line changes the window.

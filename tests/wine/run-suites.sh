@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the Windows suites under Wine, on the X display it is started on:
-# the core suites through CTest; the driver at 96 dpi in shards side by side;
-# its DPI and font suites at 144 dpi; its locale suite under a decimal comma.
+# the core suites through CTest beside the driver at 96 dpi in shards side by
+# side; then its DPI and font suites at 144 dpi; its locale suite under a
+# decimal comma.
 # Each run leaves its own report in REPORTS (CTest's JUnit file, GoogleTest's
 # JSON) and a line "NAME STATUS" in REPORTS/status; the script fails when
 # any run did.
@@ -22,11 +23,16 @@ set -e
 wine_prefix
 "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
 "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null
+wine_dpi 96
+"$wineserver" -k
 set +e
 
-ctest --test-dir "$build" -j 8 --output-on-failure --output-junit "$reports/ctest.xml" |
-    grep -v '^ *Start '
-ran ctest "${PIPESTATUS[0]}"
+# The core suites in a copy of the prefix of their own, beside the shards.
+rm -rf "$WINEPREFIX-ctest"
+cp -a "$WINEPREFIX" "$WINEPREFIX-ctest"
+WINEPREFIX=$WINEPREFIX-ctest ctest --test-dir "$build" -j "$((QBC_JOBS < 8 ? QBC_JOBS : 8))" \
+    --output-on-failure --output-junit "$reports/ctest.xml" >"$build/wine-ctest.log" 2>&1 &
+ctest_pid=$!
 
 # driver_run NAME ARGS...: sets `run` to the driver's command line with ARGS,
 # its report named after the run.
@@ -35,8 +41,6 @@ driver_run() {
         --gtest_output="json:$(windows_path "$reports/$1.json")" "${@:2}" "$(windows_path "$exe")")
 }
 
-wine_dpi 96
-"$wineserver" -k
 # Most of the driver starts the program once a test: GoogleTest's shards run
 # side by side, each in a copy of the prefix (its own wineserver, desktop and
 # temporary files) on an X display of its own.
@@ -57,6 +61,11 @@ for i in "${!pids[@]}"; do
     WINEPREFIX=$WINEPREFIX-shard$i "$wineserver" -k 2>/dev/null
     rm -rf "$WINEPREFIX-shard$i"
 done
+wait "$ctest_pid"
+ran ctest $?
+grep -v '^ *Start ' "$build/wine-ctest.log"
+WINEPREFIX=$WINEPREFIX-ctest "$wineserver" -k 2>/dev/null
+rm -rf "$WINEPREFIX-ctest"
 
 wine_dpi 144
 driver_run dpi144 --gtest_filter='AtSystemDpi.*:Design/BoldFont.*'
