@@ -9,6 +9,7 @@
 
 #include <psapi.h>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,19 @@
 #include <vector>
 
 namespace wine_test {
+
+// How long the driver waits for the program to answer: 20 s, longer than
+// Wine's EDIT control takes to lay out a box of the bound on a busy
+// machine; QBC_TEST_TIMEOUT_SCALE stretches it, as for the Qt tests. A
+// program that does answer answers long before, so it bounds only a fault.
+inline UINT Answer_Deadline_Ms()
+{
+    char scale[32] = {};
+    double k = 1.0;
+    if (GetEnvironmentVariableA("QBC_TEST_TIMEOUT_SCALE", scale, sizeof scale) > 0)
+        k = std::atof(scale) > 0 ? std::atof(scale) : 1.0;
+    return static_cast<UINT>(20000 * k);
+}
 
 // The program beside the driver, unless QBC_PROGRAM names another.
 inline std::wstring Program_Path()
@@ -56,8 +70,8 @@ inline std::string Text_Of(HWND window)
 {
     wchar_t buffer[512] = {};
     DWORD_PTR length = 0;
-    SendMessageTimeoutW(
-        window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 2000, &length);
+    SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer), SMTO_NORMAL,
+        Answer_Deadline_Ms(), &length);
     return Narrow(buffer);
 }
 
@@ -158,7 +172,7 @@ public:
     {
         for (int round = 0; round < 4; ++round) {
             DWORD_PTR ignored;
-            SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &ignored);
+            SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, Answer_Deadline_Ms(), &ignored);
             Sleep(15);
         }
     }

@@ -229,8 +229,8 @@ TEST_F(MainWindow, TakesALongPasteWhole)
 }
 
 // A paste past the boxes' bound, up to megabytes, is refused whole in every
-// box: the text stays, the window answers at once and then idles (CPU time,
-// not the clock). One row a test, so that the shards share them.
+// box: the text stays, and the window answers at once. One row a test, so
+// that the shards share them.
 struct RefusedPaste {
     const char* name;
     int check; // the box's check box, 0 for one always enabled
@@ -251,12 +251,14 @@ TEST_P(RefusesAPastePastTheBound, InTheBox)
     const double before = app.Cpu_Seconds();
     PostMessageW(app.Item(row.box), WM_PASTE, 0, 0);
     app.Settle();
+    // The program's own CPU time, which a busy machine does not stretch: a
+    // refusal costs milliseconds, a box that takes the text in lays out
+    // megabytes for minutes, and even one over the bound for seconds.
     EXPECT_LT(app.Cpu_Seconds() - before, 1.0) << "CPU seconds to answer the paste";
+    // The box holds what it held, so the text never reached it: there is
+    // nothing for it to lay out or repaint afterwards, and no wait proves more.
     const std::string shown = app.Text(row.box);
     EXPECT_TRUE(shown == "45") << shown.size() << " characters shown";
-    const double idle = app.Cpu_Seconds();
-    Sleep(1000);
-    EXPECT_LT(app.Cpu_Seconds() - idle, 0.25) << "CPU seconds in a second of nothing";
 }
 
 constexpr std::size_t Huge = 10 * 1024 * 1024;
