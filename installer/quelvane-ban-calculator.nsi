@@ -1,6 +1,6 @@
 ; The Windows installer. cmake/Installer.cmake passes the program's
 ; identity: TITLE, VERSION, FILE_VERSION, PUBLISHER, REG_KEY, HOME_URL, EXE,
-; ICON, WIZARD_BITMAP (with its 144 and 192 dpi renderings) and OUTFILE.
+; ICON, WIZARD_BITMAP (with its 120, 144 and 192 dpi renderings) and OUTFILE.
 Unicode true
 ; Drawn at the screen's DPI, not stretched by Windows from 96.
 ManifestDPIAware true
@@ -86,17 +86,20 @@ FunctionEnd
 !insertmacro PROGRAM_CLOSED ""
 !insertmacro PROGRAM_CLOSED "un."
 
-; The picture rendered for the screen's DPI. LOGPIXELSY is 90.
+; The largest picture rendered for the screen's DPI or less: shown
+; unstretched, a larger one would run under the page's text. LOGPIXELSY is 90.
 Function Finish_Picture_For_Dpi
     Push $0
     Push $1
     System::Call "user32::GetDC(p 0) p .r0"
     System::Call "gdi32::GetDeviceCaps(p r0, i 90) i .r1"
     System::Call "user32::ReleaseDC(p 0, p r0)"
-    ${If} $1 >= 168
+    ${If} $1 >= 192
         File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${WIZARD_BITMAP_192}"
-    ${ElseIf} $1 >= 120
+    ${ElseIf} $1 >= 144
         File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${WIZARD_BITMAP_144}"
+    ${ElseIf} $1 >= 120
+        File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${WIZARD_BITMAP_120}"
     ${EndIf}
     Pop $1
     Pop $0
