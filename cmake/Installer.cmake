@@ -8,7 +8,10 @@ endif()
 
 set(nsi ${PROJECT_SOURCE_DIR}/installer/quelvane-ban-calculator.nsi)
 set(icon ${PROJECT_SOURCE_DIR}/resources/win32/app.ico)
-set(wizard ${PROJECT_SOURCE_DIR}/resources/win32/wizard.bmp)
+set(wizard ${PROJECT_SOURCE_DIR}/resources/win32/wizard.bmp
+    ${PROJECT_SOURCE_DIR}/resources/win32/wizard-120.bmp
+    ${PROJECT_SOURCE_DIR}/resources/win32/wizard-144.bmp
+    ${PROJECT_SOURCE_DIR}/resources/win32/wizard-192.bmp)
 set(setup ${PROJECT_BINARY_DIR}/quelvane-ban-calculator-${PROJECT_VERSION}-setup.exe)
 # NSIS keeps the date of each file it packs: those go in from a folder of
 # copies dated QBC_SOURCE_DATE_EPOCH, so a rebuild packs the same dates.
@@ -18,7 +21,8 @@ add_custom_command(OUTPUT ${setup}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${packed}
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quelvane-ban-calculator> ${wizard} ${packed}
     COMMAND touch -d @${QBC_SOURCE_DATE_EPOCH} ${packed}/$<TARGET_FILE_NAME:quelvane-ban-calculator>
-            ${packed}/wizard.bmp
+            ${packed}/wizard.bmp ${packed}/wizard-120.bmp ${packed}/wizard-144.bmp
+            ${packed}/wizard-192.bmp
     COMMAND ${QBC_MAKENSIS} -V2 -WX
         "-DTITLE=${QBC_APP_TITLE}"
         -DVERSION=${PROJECT_VERSION}
@@ -28,6 +32,10 @@ add_custom_command(OUTPUT ${setup}
         -DEXE=${packed}/$<TARGET_FILE_NAME:quelvane-ban-calculator>
         -DICON=${icon}
         -DWIZARD_BITMAP=${packed}/wizard.bmp
+        -DWIZARD_BITMAP_120=${packed}/wizard-120.bmp
+        -DWIZARD_BITMAP_144=${packed}/wizard-144.bmp
+        -DWIZARD_BITMAP_192=${packed}/wizard-192.bmp
+        -DHOME_URL=${QBC_HOME_URL}
         -DOUTFILE=${setup}
         ${nsi}
     DEPENDS quelvane-ban-calculator ${nsi} ${icon} ${wizard}

@@ -4,6 +4,8 @@
 // (QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY) as Qt reads it, XWayland first
 // on a Wayland desktop.
 #include "Version.h"
+#include "forms/frmAboutDesign.h"
+#include "forms/frmMainDesign.h"
 #include "forms/qt/Layout.h"
 #include "forms/qt/frmMain.h"
 #include "shell/Identity.h"
@@ -14,8 +16,35 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QScreen>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+
+namespace {
+
+// Empty when the windows can be drawn at the scale Qt took from
+// QT_SCALE_FACTOR, QT_FONT_DPI and the screen, else why not. At zero or NaN
+// Qt shows no window at all; past X's 32767-pixel window edge its window-icon
+// code crashes; below about a tenth the 11-pixel text is under a pixel tall.
+QString Unusable_Scale()
+{
+    const qreal scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const int widest = qbc::qt::From_Twips(
+        std::max({ qbc::frmMainDesign.client_width, qbc::frmMainDesign.client_height,
+            qbc::frmAboutDesign.client_width, qbc::frmAboutDesign.client_height }));
+    constexpr qreal least = 1.0 / 11, most_pixels = 32767;
+    if (std::isfinite(scale) && scale >= least && scale * widest <= most_pixels)
+        return {};
+    return QStringLiteral("the windows cannot be drawn at a scale of %1"
+                          " (QT_SCALE_FACTOR, QT_FONT_DPI); it needs %2 to %3")
+        .arg(scale)
+        .arg(least, 0, 'g', 2)
+        .arg(std::floor(most_pixels / widest));
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -45,8 +74,9 @@ int main(int argc, char* argv[])
     if (!QGuiApplication::primaryScreen())
         start.Fail(QStringLiteral("the platform \"%1\" has no screen")
                        .arg(QGuiApplication::platformName()));
-    if (const QString unusable = qbc::qt::Unusable_Screen(); !unusable.isEmpty())
-        qbc::qt::StartMessages::Fail_Because(unusable);
+    for (const QString& unusable : { qbc::qt::Unusable_Screen(), Unusable_Scale() })
+        if (!unusable.isEmpty())
+            qbc::qt::StartMessages::Fail_Because(unusable);
     start.Release();
 
     QApplication::setApplicationName(qbc::qt::To_Q(qbc::App_Title));

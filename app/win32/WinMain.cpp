@@ -7,6 +7,20 @@
 
 namespace {
 
+// DLLs load from the system directory only, never from beside the program or
+// the current folder: a file planted there under a system DLL's name is not
+// run. Windows 7 and Vista without update KB2533623 lack the call; there the
+// current folder at least leaves the search.
+void Narrow_Dll_Search()
+{
+    using Set_Default_Dll_Directories = BOOL(WINAPI*)(DWORD);
+    const auto set_directories =
+        reinterpret_cast<Set_Default_Dll_Directories>(reinterpret_cast<void (*)()>(
+            GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories")));
+    if (!set_directories || !set_directories(LOAD_LIBRARY_SEARCH_SYSTEM32))
+        SetDllDirectoryW(L"");
+}
+
 qbc::NumFormat User_Number_Format()
 {
     qbc::NumFormat format;
@@ -38,9 +52,13 @@ bool Is_Plain_Character_For_A_Button(const MSG& message)
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
+    Narrow_Dll_Search();
     qbc::win32::Win32Desktop desktop;
     qbc::win32::frmMain main(desktop, User_Number_Format());
-    main.Load();
+    if (!main.Load()) {
+        qbc::win32::Report_No_Window();
+        return 1;
+    }
     main.Show();
 
     MSG message;

@@ -320,6 +320,22 @@ void Lay_Out_Controls(
 
 } // namespace
 
+bool Has_Every_Control(HWND window, const WindowDesign& design)
+{
+    if (!window)
+        return false;
+    for (const ControlDesign& control : design.controls)
+        if (!GetDlgItem(window, Id_Of(design, control.name)))
+            return false;
+    return true;
+}
+
+void Report_No_Window()
+{
+    OutputDebugStringW(L"quelvane-ban-calculator: cannot create its window; start it from a"
+                       L" desktop session\n");
+}
+
 void Set_Picture(HWND picture, HBITMAP bitmap)
 {
     SetWindowLongPtrW(picture, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(bitmap));

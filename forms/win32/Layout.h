@@ -49,6 +49,14 @@ DWORD Window_Style(const WindowDesign& design);
 // A dialog box without controls, for a window that creates its own.
 HWND Create_Empty_Dialog(DWORD style, HWND owner, DLGPROC procedure, void* self);
 
+// Whether the dialog and each control of its design were created: without a
+// desktop (no display under Wine, a service's session) none can be.
+bool Has_Every_Control(HWND window, const WindowDesign& design);
+
+// Says that a window could not be made where a debugger hears it: a message
+// box cannot show where a window cannot.
+void Report_No_Window();
+
 // A picture box's bitmap, drawn to fill it.
 void Set_Picture(HWND picture, HBITMAP bitmap);
 

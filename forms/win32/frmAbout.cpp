@@ -70,22 +70,30 @@ frmAbout::~frmAbout()
         DeleteObject(m_logo);
 }
 
-void frmAbout::Show()
+bool frmAbout::Show()
 {
-    if (!m_hwnd)
-        Load();
+    if (!m_hwnd && !Load())
+        return false;
     ShowWindow(m_hwnd, SW_SHOWNORMAL);
     SetForegroundWindow(m_hwnd);
+    return true;
 }
 
-void frmAbout::Load()
+bool frmAbout::Load()
 {
     m_logo = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_LOGO),
         IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     m_hwnd = Create_Empty_Dialog(Window_Style(frmAboutDesign), m_owner, Dialog_Proc, this);
+    if (!Has_Every_Control(m_hwnd, frmAboutDesign)) {
+        if (m_hwnd)
+            DestroyWindow(m_hwnd);
+        m_hwnd = nullptr;
+        return false;
+    }
     Set_Window_Text(m_hwnd, frmAboutDesign.caption);
     m_layout.Size_And_Centre(m_hwnd);
     m_logic.Load();
+    return true;
 }
 
 void frmAbout::Create_Controls()

@@ -14,8 +14,9 @@ public:
     frmAbout(HWND owner, frmMainLogic& main, Desktop& desktop);
     ~frmAbout() override;
 
-    // Loads the window if it is not loaded, then shows it.
-    void Show();
+    // Loads the window if it is not loaded, then shows it; false when it
+    // could not be created.
+    bool Show();
     // Null once the window is unloaded.
     HWND hwnd() const { return m_hwnd; }
 
@@ -26,7 +27,7 @@ private:
     static INT_PTR CALLBACK Dialog_Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     static LRESULT CALLBACK Link_Proc(
         HWND label, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id, DWORD_PTR self);
-    void Load();
+    bool Load();
     void Create_Controls();
     // Every way of closing the window ends here.
     void Unload();

@@ -100,12 +100,15 @@ frmMain::~frmMain()
         DestroyWindow(m_hwnd);
 }
 
-void frmMain::Load()
+bool frmMain::Load()
 {
     m_hwnd = Create_Empty_Dialog(Window_Style(frmMainDesign), nullptr, Dialog_Proc, this);
+    if (!Has_Every_Control(m_hwnd, frmMainDesign))
+        return false;
     Set_Window_Text(m_hwnd, frmMainDesign.caption);
     m_layout.Size_And_Centre(m_hwnd);
     m_logic.Load();
+    return true;
 }
 
 void frmMain::Show()
@@ -414,7 +417,12 @@ void frmMain::Show_About()
 {
     if (!m_about || !m_about->hwnd())
         m_about = std::make_unique<frmAbout>(m_hwnd, m_logic, m_desktop);
-    m_about->Show();
+    if (!m_about->Show()) {
+        // The program cannot go on without the windows it is asked for.
+        Report_No_Window();
+        m_desktop.End_Program();
+        PostQuitMessage(1);
+    }
 }
 
 } // namespace qbc::win32

@@ -18,7 +18,8 @@ public:
     ~frmMain() override;
 
     // Creates the window and runs its Load handling; Show then shows it.
-    void Load();
+    // False when the window or one of its controls could not be created.
+    bool Load();
     void Show();
     HWND hwnd() const { return m_hwnd; }
 

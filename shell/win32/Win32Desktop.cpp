@@ -25,6 +25,27 @@ BOOL CALLBACK Collect_Dialog(HWND window, LPARAM list)
     return TRUE;
 }
 
+// shell32 is loaded at the first link, not at start-up: loaded before
+// WinMain it would pull in shlwapi and shcore by the default search, which
+// tries the program's folder first. Vista without update KB2533623 knows no
+// search flags; a full path does there.
+using Shell_Execute = decltype(&ShellExecuteA);
+Shell_Execute Shell_Execute_Function()
+{
+    HMODULE shell = LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (!shell) {
+        wchar_t path[MAX_PATH];
+        const UINT length = GetSystemDirectoryW(path, MAX_PATH - 12);
+        if (length > 0 && length < MAX_PATH - 12) {
+            lstrcpyW(path + length, L"\\shell32.dll");
+            shell = LoadLibraryW(path);
+        }
+    }
+    return shell ? reinterpret_cast<Shell_Execute>(
+               reinterpret_cast<void (*)()>(GetProcAddress(shell, "ShellExecuteA")))
+                 : nullptr;
+}
+
 } // namespace
 
 void Win32Desktop::Show_Message(std::string_view prompt, MessageIcon icon, std::string_view title)
@@ -53,7 +74,9 @@ bool Win32Desktop::Init_XP_Controls()
 void Win32Desktop::Open_Link(std::string_view target)
 {
     const std::string file = To_System_Code_Page(target);
-    ShellExecuteA(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    static const Shell_Execute shell_execute = Shell_Execute_Function();
+    if (shell_execute)
+        shell_execute(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void Win32Desktop::End_Program()

@@ -17,6 +17,10 @@ cases=(
     "wayland-bogus     | none    | WAYLAND_DISPLAY=bogus | -   | fails: cannot open the display: Failed to create wl_display"
     "platform-bogus    | none    | QT_QPA_PLATFORM=bogus | -   | fails: cannot open the display: Could not find the Qt platform plugin \"bogus\""
     "screen-8-bit      | xvfb-8  | -                     | -   | fails: cannot open the display: its screen has 8-bit colour"
+    "scale-zero        | xvfb    | QT_SCALE_FACTOR=0     | -   | fails: cannot open the display: the windows cannot be drawn at a scale of 0 (QT_SCALE_FACTOR, QT_FONT_DPI)"
+    "scale-nan         | xvfb    | QT_SCALE_FACTOR=nan   | -   | fails: cannot open the display: the windows cannot be drawn at a scale of nan (QT_SCALE_FACTOR, QT_FONT_DPI)"
+    "scale-huge        | xvfb    | QT_SCALE_FACTOR=1000  | -   | fails: cannot open the display: the windows cannot be drawn at a scale of 1000 (QT_SCALE_FACTOR, QT_FONT_DPI)"
+    "font-dpi-huge     | xvfb    | QT_FONT_DPI=100000    | -   | fails: cannot open the display: the windows cannot be drawn at a scale of 1041.67 (QT_SCALE_FACTOR, QT_FONT_DPI)"
     "screen-15-bit     | xvfb-15 | -                     | 0.5 | computes: 15 bits draw and take keys"
     "home-unwritable   | xvfb    | HOME=/proc            | -   | runs, Esc ends it"
     "locale-missing    | xvfb    | LANG=xx_XX.UTF-8      | 0.5 | computes: the C locale's point"
@@ -110,9 +114,10 @@ no_warning() { # a second after the key, still none
     sleep 1
     ! xwininfo -root -children | grep -q '"Warning": ('
 }
-# The Hours row: Tab twice from chkMinutes, tick it, into its box, type, Enter.
+# The Hours row: Tab from chkMinutes (its box, unticked, takes no focus) to
+# chkHours, tick it, into its box, type, Enter.
 forward_hours() {
-    xdotool key Tab Tab space Tab
+    xdotool key Tab space Tab
     xdotool type "$1"
     xdotool key Return
 }
