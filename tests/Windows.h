@@ -39,4 +39,18 @@ inline const TestedWindow* Find_Window(std::string_view name)
     return nullptr;
 }
 
+// The address the build gives the link, which the build configures.
+constexpr std::string_view Address_Of(facts::Link link)
+{
+    switch (link) {
+    case facts::Link::Home_Page:
+        return Pellowin_Home_Url;
+    case facts::Link::Tindrel:
+        return Tindrel_Url;
+    case facts::Link::None:
+        break;
+    }
+    return {};
+}
+
 } // namespace qbc::test

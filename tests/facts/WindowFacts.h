@@ -78,7 +78,8 @@ struct WindowFact {
     constexpr Rect Client_Place(const ControlFact& control) const
     {
         Rect place = control.place;
-        if (const ControlFact* frame = control.container.empty() ? nullptr : find(control.container)) {
+        if (const ControlFact* frame =
+                control.container.empty() ? nullptr : find(control.container)) {
             place.left += frame->place.left;
             place.top += frame->place.top;
         }
@@ -127,8 +128,7 @@ inline constexpr ControlFact Main_Controls[] = {
     { "cmdForward", Push_Button, {}, { 360, 2640, 1695, 375 }, "&Forward Calculate", {}, 19 },
     { "cmdReverse", Push_Button, {}, { 360, 3240, 1695, 375 }, "&Reverse Calculate", {}, 21 },
     { "cmdAbout", Push_Button, {}, { 4080, 4200, 1215, 375 }, "&About", {}, 16 },
-    { "cmdClose", Push_Button, {}, { 5400, 4200, 1215, 375 }, "&Close", {}, 17, true, false,
-        true },
+    { "cmdClose", Push_Button, {}, { 5400, 4200, 1215, 375 }, "&Close", {}, 17, true, false, true },
 };
 
 inline constexpr ControlFact About_Controls[] = {
@@ -139,8 +139,8 @@ inline constexpr ControlFact About_Controls[] = {
         false, Link::Home_Page },
     { "lblPellowinHome", Label, {}, { 2160, 720, 3735, 255 },
         "The web site for my home network and misc files.", {}, 3 },
-    { "urlTindrel", Link_Label, {}, { 2160, 1080, 2415, 255 }, {}, Link_Font, 4, true, false,
-        false, Link::Tindrel },
+    { "urlTindrel", Link_Label, {}, { 2160, 1080, 2415, 255 }, {}, Link_Font, 4, true, false, false,
+        Link::Tindrel },
     { "lblDrovask1", Label, {}, { 2160, 1320, 3735, 255 },
         "The original gaming service provider who I work for.", {}, 5 },
     { "cmdUpdate", Push_Button, {}, { 2880, 1680, 1935, 375 }, "Check for &Updates", {}, 6 },

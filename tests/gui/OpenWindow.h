@@ -35,7 +35,8 @@ inline QWidget* Open_Window(QWidget& main, const qbc::test::TestedWindow& window
         return shown;
     const qbc::test::TestedWindow* opener = qbc::test::Find_Window(window.opener_window);
     QWidget* from = opener ? Open_Window(main, *opener) : nullptr;
-    auto* button = from ? Find<QAbstractButton>(*from, Q(window.opener_button).toUtf8().constData()) : nullptr;
+    auto* button =
+        from ? Find<QAbstractButton>(*from, Q(window.opener_button).toUtf8().constData()) : nullptr;
     if (!button)
         return nullptr;
     // Clicked without taking the focus, which would make it the default.

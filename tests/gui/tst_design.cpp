@@ -251,14 +251,6 @@ bool Takes_Focus(facts::Kind kind)
         && kind != facts::Kind::Link_Label;
 }
 
-// The address the build gives the link.
-std::string_view Address_Of(facts::Link link)
-{
-    return link == facts::Link::Home_Page ? qbc::Pellowin_Home_Url
-        : link == facts::Link::Tindrel    ? qbc::Tindrel_Url
-                                          : std::string_view();
-}
-
 QRect Pixels(const facts::Rect& twips)
 {
     return QRect(facts::Pixels(twips.left), facts::Pixels(twips.top), facts::Pixels(twips.width),
@@ -318,7 +310,7 @@ void tst_design::controlMatchesTheRecord()
     QCOMPARE(control->isEnabledTo(shown), want.enabled);
 
     if (want.kind == facts::Kind::Link_Label)
-        QCOMPARE(Text_Of(control), Q(Address_Of(want.shows)));
+        QCOMPARE(Text_Of(control), Q(qbc::test::Address_Of(want.shows)));
     else if (auto* list = qobject_cast<QComboBox*>(control)) {
         QCOMPARE(list->currentText(), Q(want.caption));
         QStringList labels;
