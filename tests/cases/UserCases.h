@@ -9,6 +9,7 @@
 // "Shift+", "Ctrl+" or "Alt+".
 #pragma once
 
+#include "core/Messages.h"
 #include "shell/Identity.h"
 
 #include <optional>
@@ -72,14 +73,16 @@ struct Message {
     friend bool operator==(const Message&, const Message&) = default;
 };
 
-inline const Message Idiot_Warning { "Warning",
-    "Idiot detected!\r\n\r\nTry entering something worth calculating, loser.", Icon::Exclamation };
-inline const Message Nothing_To_Copy { "Error", "Nothing to copy!", Icon::Critical };
-inline const Message Not_Implemented { "Warning",
-    "This feature is not currently implimented, sorry.", Icon::Exclamation };
+// The program's own messages and the addresses the build gives the links.
+inline const Message Idiot_Warning { std::string(qbc::Warning_Title),
+    std::string(qbc::Idiot_Prompt), Icon::Exclamation };
+inline const Message Nothing_To_Copy { std::string(qbc::Error_Title),
+    std::string(qbc::Nothing_To_Copy_Prompt), Icon::Critical };
+inline const Message Not_Implemented { std::string(qbc::Warning_Title),
+    std::string(qbc::Not_Implemented_Prompt), Icon::Exclamation };
 
-inline constexpr std::string_view Pellowin_Home = "https://pellowin.example/";
-inline constexpr std::string_view Tindrel = "https://tindrel.example/";
+inline constexpr std::string_view Pellowin_Home = qbc::Pellowin_Home_Url;
+inline constexpr std::string_view Tindrel = qbc::Tindrel_Url;
 
 // Every case starts on a freshly started main window with this on the
 // clipboard.

@@ -145,15 +145,15 @@ void tst_accessibility::aboutWindowIsADialogWithPressableLinks()
     QCOMPARE(window->text(QAccessible::Name), qbc::qt::To_Q(qbc::About_Caption()));
     QCOMPARE(Interface(m_main.get())->role(), QAccessible::Window);
 
-    const std::pair<const char*, const char*> links[] = {
-        { "urlPellowinHome", "https://pellowin.example/" },
-        { "urlTindrel", "https://tindrel.example/" },
+    const std::pair<const char*, std::string_view> links[] = {
+        { "urlPellowinHome", qbc::Pellowin_Home_Url },
+        { "urlTindrel", qbc::Tindrel_Url },
     };
     std::vector<std::string> opened;
     for (const auto& [name, address] : links) {
         QAccessibleInterface* link = Interface(Find<QWidget>(*about, name));
         QCOMPARE(link->role(), QAccessible::Link);
-        QCOMPARE(link->text(QAccessible::Name), QString::fromLatin1(address));
+        QCOMPARE(link->text(QAccessible::Name), qbc::qt::To_Q(address));
         QCOMPARE(link->parent()->object(), about);
         // Pressing it opens the address, yet it never takes the focus.
         QVERIFY(!link->state().focusable);

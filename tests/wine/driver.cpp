@@ -38,8 +38,7 @@ constexpr int About_Id(qbc::AboutControl control)
     return Id_Of(control);
 }
 
-const std::string Idiot_Text =
-    "Idiot detected!\r\n\r\nTry entering something worth calculating, loser.";
+const std::string Idiot_Text(qbc::Idiot_Prompt);
 
 int System_Dpi()
 {
