@@ -7,6 +7,7 @@
 #include "forms/frmMainDesign.h"
 #include "tests/facts/WindowFacts.h"
 
+#include <ostream>
 #include <span>
 #include <string_view>
 
@@ -37,6 +38,12 @@ inline const TestedWindow* Find_Window(std::string_view name)
         if (window.name() == name)
             return &window;
     return nullptr;
+}
+
+// Names the window in test output.
+inline void PrintTo(const TestedWindow* window, std::ostream* out)
+{
+    *out << window->name();
 }
 
 // The address the build gives the link, which the build configures.

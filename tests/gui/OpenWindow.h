@@ -49,4 +49,24 @@ inline QWidget* Open_Window(QWidget& main, const qbc::test::TestedWindow& window
     return opened;
 }
 
+// Every listed window, opened in the list's order; null for one that did
+// not appear.
+inline QList<QWidget*> Open_Windows(QWidget& main)
+{
+    QList<QWidget*> windows;
+    for (const qbc::test::TestedWindow& window : qbc::test::Windows)
+        windows << Open_Window(main, window);
+    return windows;
+}
+
+// Closes what Open_Windows opened, the last opened first.
+inline void Close_Windows(const QWidget& main, const QList<QWidget*>& windows)
+{
+    for (auto at = windows.rbegin(); at != windows.rend(); ++at)
+        if (*at && *at != &main)
+            (*at)->close();
+}
+
 } // namespace gui_test
+
+Q_DECLARE_METATYPE(const qbc::test::TestedWindow*)

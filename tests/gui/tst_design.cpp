@@ -26,8 +26,6 @@
 using namespace gui_test;
 
 Q_DECLARE_METATYPE(const qbc::WindowDesign*)
-Q_DECLARE_METATYPE(const qbc::test::TestedWindow*)
-
 class tst_design : public QObject {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 // boundary contrast in light, dark and high-contrast palettes, frames with the caption on their
 // line, labels on the line of the boxes beside them, and message boxes like the windows.
 #include "MainWindowTest.h"
+#include "OpenWindow.h"
 
 #include "forms/Contrast.h"
 #include "forms/qt/frmAbout.h"
@@ -248,11 +249,11 @@ void tst_look::everyControlBoundaryShows()
     QCoreApplication::processEvents();
     // The main window shows its focus from the start, the About window opens
     // with its default button: both are boundaries too.
-    qbc::qt::frmAbout* about = Open_About();
-    QVERIFY(about);
+    const QList<QWidget*> windows = Open_Windows(*m_main);
+    QVERIFY(!windows.contains(nullptr));
     QStringList faint;
     QStringList measured;
-    for (QWidget* window : { static_cast<QWidget*>(m_main.get()), static_cast<QWidget*>(about) }) {
+    for (QWidget* window : windows) {
         // The main window as it is drawn while About is open is not the
         // point; drawn enabled again, it is.
         window->setEnabled(true);
@@ -273,7 +274,7 @@ void tst_look::everyControlBoundaryShows()
         }
     }
     qInfo("%s", qPrintable(measured.join(QStringLiteral(", "))));
-    about->close();
+    Close_Windows(*m_main, windows);
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 
