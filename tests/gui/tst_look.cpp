@@ -262,7 +262,9 @@ void tst_look::everyControlBoundaryShows()
             const bool bounded = qobject_cast<QCheckBox*>(control)
                 || qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)
                 || qobject_cast<QPushButton*>(control);
-            if (!bounded || control->objectName().isEmpty() || !control->isVisible())
+            // A window opened from this one is measured as itself.
+            if (!bounded || control->objectName().isEmpty() || !control->isVisible()
+                || control->window() != window)
                 continue;
             const double ratio = Measured_Boundary_Contrast(image, Boundary_Rect(control));
             const QString entry = QStringLiteral("%1.%2 %3:1")
