@@ -11,6 +11,7 @@
 
 #include "core/Messages.h"
 #include "shell/Identity.h"
+#include "tests/Windows.h"
 
 #include <optional>
 #include <string>
@@ -134,19 +135,29 @@ inline Chord Parse_Chord(std::string_view text)
 
 // "frmAbout.cmdClose" is cmdClose on frmAbout; anything else is on frmMain.
 struct Place {
-    bool about;
+    const qbc::test::TestedWindow* window;
     std::string control; // empty for the window itself
 };
 
+// A listed window's name, or its name and a control's after a dot; a bare
+// control name is the start window's.
 inline Place Place_Of(std::string_view name)
 {
-    if (name == "frmMain")
-        return { false, {} };
-    if (name == "frmAbout")
-        return { true, {} };
-    if (name.starts_with("frmAbout."))
-        return { true, std::string(name.substr(9)) };
-    return { false, std::string(name) };
+    for (const qbc::test::TestedWindow& window : qbc::test::Windows) {
+        const std::string_view prefix = window.name();
+        if (name == prefix)
+            return { &window, {} };
+        if (name.starts_with(prefix) && name.size() > prefix.size() && name[prefix.size()] == '.')
+            return { &window, std::string(name.substr(prefix.size() + 1)) };
+    }
+    return { &qbc::test::Windows[0], std::string(name) };
+}
+
+// How a control of that window is named in the cases.
+inline std::string Case_Name(const qbc::test::TestedWindow& window, std::string_view control)
+{
+    return (window.is_start_window() ? std::string() : std::string(window.name()) + ".")
+        + std::string(control);
 }
 
 inline const std::vector<UserCase>& All()
