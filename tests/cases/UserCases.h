@@ -10,8 +10,10 @@
 #pragma once
 
 #include "core/Messages.h"
+#include "core/Presets.h"
 #include "shell/Identity.h"
 #include "tests/Windows.h"
+#include "tests/cases/Rows.h"
 
 #include <optional>
 #include <string>
@@ -163,6 +165,9 @@ inline std::string Case_Name(const qbc::test::TestedWindow& window, std::string_
 inline const std::vector<UserCase>& All()
 {
     const std::string idle = "[ ]0 [ ]0 [ ]0 [ ]0";
+    // The list's own entries, for the keys that walk it from its end.
+    const qbc::Preset& last = qbc::PresetTable.back();
+    const qbc::Preset& three_up_from_last = qbc::PresetTable[qbc::PresetTable.size() - 4];
     // Something in every row, so a row the reverse calculation misses shows.
     const std::vector<Step> nines = { Click("chkMinutes"), Type("txtMinutes", "9"),
         Click("chkHours"), Type("txtHours", "9"), Click("chkDays"), Type("txtDays", "9"),
@@ -392,13 +397,15 @@ inline const std::vector<UserCase>& All()
         // What the list shows is what was last applied.
         { .name = "End on the closed list applies the last entry",
             .steps = { Key("lstPresets", "End") },
-            .rows = "[ ]0 [ ]0 [ ]0 [x]4",
-            .texts = { { "lstPresets", "4 Weeks" }, { "txtForward", "40320" } } },
+            .rows = Rows_Split(last.minutes),
+            .texts = { { "lstPresets", std::string(last.label) },
+                { "txtForward", std::to_string(last.minutes) } } },
         { .name = "Up on the closed list applies each entry",
             .steps = { Key("lstPresets", "End"), Key("lstPresets", "Up"), Key("lstPresets", "Up"),
                 Key("lstPresets", "Up") },
-            .rows = "[ ]0 [ ]0 [ ]0 [x]1",
-            .texts = { { "lstPresets", "1 Week" }, { "txtForward", "10080" } } },
+            .rows = Rows_Split(three_up_from_last.minutes),
+            .texts = { { "lstPresets", std::string(three_up_from_last.label) },
+                { "txtForward", std::to_string(three_up_from_last.minutes) } } },
         { .name = "keys in the dropped list then Esc: the list shows what was applied",
             .steps = { Pick("1 Day"), Key("lstPresets", "Alt+Down"), Key("lstPresets", "Down"),
                 Key("lstPresets", "Down"), Key("lstPresets", "Esc") },
