@@ -37,3 +37,7 @@ public:
 
 inline const RecordedMessage Idiot_Warning { std::string(qbc::Idiot_Prompt),
     qbc::MessageIcon::Exclamation, std::string(qbc::Warning_Title) };
+inline const RecordedMessage Nothing_To_Copy { std::string(qbc::Nothing_To_Copy_Prompt),
+    qbc::MessageIcon::Critical, std::string(qbc::Error_Title) };
+inline const RecordedMessage Not_Implemented { std::string(qbc::Not_Implemented_Prompt),
+    qbc::MessageIcon::Exclamation, std::string(qbc::Warning_Title) };

@@ -2,6 +2,7 @@
 #include "forms/AccessibleNames.h"
 #include "forms/frmAboutDesign.h"
 #include "forms/frmMainDesign.h"
+#include "tests/Windows.h"
 
 #include "shell/Identity.h"
 
@@ -139,7 +140,15 @@ TEST_P(Design, EveryControlAUserReachesHasAName)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, Design, testing::Values(&frmMainDesign, &frmAboutDesign),
+std::vector<const WindowDesign*> Listed_Designs()
+{
+    std::vector<const WindowDesign*> designs;
+    for (const test::TestedWindow& window : test::Windows)
+        designs.push_back(&window.design);
+    return designs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Design, testing::ValuesIn(Listed_Designs()),
     [](const auto& info) { return std::string(info.param->name); });
 
 TEST(MainDesign, IsTitledAsTheProgram)

@@ -23,6 +23,16 @@ using namespace qbc;
 
 namespace {
 
+// The list's entry of that label; past the list when it has none.
+std::size_t Preset_Index(std::string_view label)
+{
+    std::size_t index = 0;
+    while (index < PresetTable.size() && PresetTable[index].label != label)
+        ++index;
+    EXPECT_LT(index, PresetTable.size()) << "no preset " << label;
+    return index;
+}
+
 struct FakeControl {
     bool checked = false;
     bool enabled = true;
@@ -408,7 +418,8 @@ TEST_F(MainLogic, PresetListEvents)
         const char* forward;
         const char* rows;
     };
-    const std::size_t week = 11, day = 8, hour = 3;
+    const std::size_t week = Preset_Index("1 Week"), day = Preset_Index("1 Day"),
+                      hour = Preset_Index("1 Hour");
     const Case cases[] = {
         { "a key on the closed list applies", { { Change, week } }, std::nullopt, "10080",
             "[ ]0 [ ]0 [ ]0 [x]1" },
@@ -505,11 +516,11 @@ TEST_F(MainLogic, TellsAScreenReaderWhatEachActionGave)
 
 TEST_F(MainLogic, PickingTheEntryShownAppliesItAgain)
 {
-    logic.Presets_Pick(11);
+    logic.Presets_Pick(Preset_Index("1 Week"));
     view.Type("txtForward", "5");
     view.Tick("chkMinutes");
     logic.Check_Click(Unit::Minutes);
-    logic.Presets_Pick(11);
+    logic.Presets_Pick(Preset_Index("1 Week"));
     EXPECT_EQ(view.Text("txtForward"), "10080");
     EXPECT_EQ(view.Rows(), "[ ]0 [ ]0 [ ]0 [x]1");
 }
@@ -537,8 +548,7 @@ TEST_P(Copy, PutsTheTextOnTheClipboardOrRefuses)
         EXPECT_TRUE(desktop.messages.empty());
     } else {
         EXPECT_EQ(view.clipboard, "before");
-        const RecordedMessage refusal { "Nothing to copy!", MessageIcon::Critical, "Error" };
-        EXPECT_EQ(desktop.messages, std::vector { refusal });
+        EXPECT_EQ(desktop.messages, std::vector { Nothing_To_Copy });
     }
     EXPECT_EQ(view.Text("txtForward"), GetParam().text);
     EXPECT_TRUE(view.writes.empty());
@@ -707,7 +717,7 @@ TEST_F(AboutLogic, LinkPressesAndClicks)
         std::vector<Step> steps;
         std::vector<std::string> events;
     };
-    const std::string open = "open https://tindrel.example/";
+    const std::string open = "open " + std::string(Tindrel_Url);
     const Case cases[] = {
         { "a click", { { Down }, { Up } }, { "tindrel red", "tindrel blue", open } },
         { "a double click opens once", { { Down }, { Up }, { Double }, { Up } },
@@ -752,8 +762,8 @@ TEST_F(AboutLogic, LinkPressesAndClicks)
 TEST_F(AboutLogic, EachLinkOpensItsOwnAddress)
 {
     const std::pair<Link, std::string> links[] = {
-        { Link::PellowinHome, "https://pellowin.example/" },
-        { Link::Tindrel, "https://tindrel.example/" },
+        { Link::PellowinHome, std::string(Pellowin_Home_Url) },
+        { Link::Tindrel, std::string(Tindrel_Url) },
     };
     for (const auto& [link, address] : links) {
         desktop.links.clear();
@@ -766,9 +776,7 @@ TEST_F(AboutLogic, EachLinkOpensItsOwnAddress)
 TEST_F(AboutLogic, UpdateButtonOnlyApologises)
 {
     logic.Update_Click();
-    const RecordedMessage notice { "This feature is not currently implimented, sorry.",
-        MessageIcon::Exclamation, "Warning" };
-    EXPECT_EQ(desktop.messages, std::vector { notice });
+    EXPECT_EQ(desktop.messages, std::vector { Not_Implemented });
     EXPECT_TRUE(view.events.empty());
 }
 

@@ -1,37 +1,44 @@
 #include "core/Presets.h"
 
 #include "RecordingDesktop.h"
+#include "facts/WindowFacts.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace qbc;
+
+namespace facts {
+// Names the case in test output.
+void PrintTo(const PresetFact& preset, std::ostream* out)
+{
+    *out << '"' << preset.label << '"';
+}
+} // namespace facts
 
 namespace {
 
 const NumFormat Dot { "." };
 
-struct PresetCase {
-    const char* label;
-    const char* minutes;
-    // Texts of the Weeks, Days, Hours and Minutes rows; "0" means unticked.
-    const char* weeks;
-    const char* days;
-    const char* hours;
-    const char* mins;
-};
-
-// Names the case in test output.
-void PrintTo(const PresetCase& c, std::ostream* out)
+// The list holds exactly the recorded presets, in their order.
+TEST(PresetTable, IsTheRecordedOne)
 {
-    *out << '"' << c.label << '"';
+    std::vector<std::pair<std::string_view, long>> table, recorded;
+    for (const Preset& preset : PresetTable)
+        table.emplace_back(preset.label, preset.minutes);
+    for (const facts::PresetFact& preset : facts::Presets)
+        recorded.emplace_back(preset.label, preset.minutes);
+    EXPECT_EQ(table, recorded);
 }
 
-class ApplyPreset : public testing::TestWithParam<PresetCase> { };
+class ApplyPreset : public testing::TestWithParam<facts::PresetFact> { };
 
+// Each recorded preset writes its minutes and splits them into the rows.
 TEST_P(ApplyPreset, FillsTheMinutesAndSplitsThem)
 {
     BanState state;
@@ -39,41 +46,22 @@ TEST_P(ApplyPreset, FillsTheMinutesAndSplitsThem)
     state.hours.Set_Checked(true);
     state.hours.text = "3";
     RecordingDesktop desktop;
-    Apply_Preset(state, GetParam().label, desktop, Dot);
+    const facts::PresetFact& preset = GetParam();
+    Apply_Preset(state, preset.label, desktop, Dot);
 
-    EXPECT_EQ(state.txtForward, GetParam().minutes);
-    const std::pair<Unit, const char*> rows[] = { { Unit::Weeks, GetParam().weeks },
-        { Unit::Days, GetParam().days }, { Unit::Hours, GetParam().hours },
-        { Unit::Minutes, GetParam().mins } };
-    for (const auto& [unit, text] : rows) {
-        EXPECT_EQ(state.row(unit).text, text);
-        EXPECT_EQ(state.row(unit).checked(), std::string(text) != "0");
+    EXPECT_EQ(state.txtForward, std::to_string(preset.minutes));
+    const long m = preset.minutes;
+    const std::pair<Unit, long> rows[] = { { Unit::Weeks, m / 10080 },
+        { Unit::Days, m % 10080 / 1440 }, { Unit::Hours, m % 1440 / 60 },
+        { Unit::Minutes, m % 60 } };
+    for (const auto& [unit, count] : rows) {
+        EXPECT_EQ(state.row(unit).text, std::to_string(count));
+        EXPECT_EQ(state.row(unit).checked(), count > 0);
     }
     EXPECT_TRUE(desktop.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ApplyPreset,
-    testing::Values(PresetCase { "Disable Presets", "0", "0", "0", "0", "0" },
-        PresetCase { "15 Minutes", "15", "0", "0", "0", "15" },
-        PresetCase { "30 Minutes", "30", "0", "0", "0", "30" },
-        PresetCase { "1 Hour", "60", "0", "0", "1", "0" },
-        PresetCase { "2 Hours", "120", "0", "0", "2", "0" },
-        PresetCase { "3 Hours", "180", "0", "0", "3", "0" },
-        PresetCase { "4 Hours", "240", "0", "0", "4", "0" },
-        PresetCase { "12 Hours", "720", "0", "0", "12", "0" },
-        PresetCase { "1 Day", "1440", "0", "1", "0", "0" },
-        PresetCase { "2 Days", "2880", "0", "2", "0", "0" },
-        PresetCase { "3 Days", "4320", "0", "3", "0", "0" },
-        PresetCase { "1 Week", "10080", "1", "0", "0", "0" },
-        PresetCase { "2 Weeks", "20160", "2", "0", "0", "0" },
-        PresetCase { "3 Weeks", "30240", "3", "0", "0", "0" },
-        PresetCase { "4 Weeks", "40320", "4", "0", "0", "0" }));
-
-TEST(ApplyPreset, TableIsInListOrder)
-{
-    EXPECT_EQ(PresetTable.front().label, "Disable Presets");
-    EXPECT_EQ(PresetTable.back().label, "4 Weeks");
-}
+INSTANTIATE_TEST_SUITE_P(Record, ApplyPreset, testing::ValuesIn(facts::Presets));
 
 TEST(ApplyPreset, DisableAfterAPickClearsWithoutAWarning)
 {

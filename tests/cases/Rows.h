@@ -30,4 +30,31 @@ template <typename Read> std::string Rows_Text(Read read)
     return rows;
 }
 
+// The rows that show a number of server minutes split into whole units,
+// each ticked when it holds more than 0.
+inline std::string Rows_Split(long minutes)
+{
+    std::string rows;
+    for (const qbc::UnitRowControls& row : qbc::Unit_Rows) {
+        long count = 0;
+        switch (row.unit) {
+        case qbc::Unit::Minutes:
+            count = minutes % 60;
+            break;
+        case qbc::Unit::Hours:
+            count = minutes % 1440 / 60;
+            break;
+        case qbc::Unit::Days:
+            count = minutes % 10080 / 1440;
+            break;
+        case qbc::Unit::Weeks:
+            count = minutes / 10080;
+            break;
+        }
+        rows += (rows.empty() ? "" : " ") + std::string(count > 0 ? "[x]" : "[ ]")
+            + std::to_string(count);
+    }
+    return rows;
+}
+
 } // namespace user_cases

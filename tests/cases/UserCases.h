@@ -9,7 +9,11 @@
 // "Shift+", "Ctrl+" or "Alt+".
 #pragma once
 
+#include "core/Messages.h"
+#include "core/Presets.h"
 #include "shell/Identity.h"
+#include "tests/Windows.h"
+#include "tests/cases/Rows.h"
 
 #include <optional>
 #include <string>
@@ -72,14 +76,16 @@ struct Message {
     friend bool operator==(const Message&, const Message&) = default;
 };
 
-inline const Message Idiot_Warning { "Warning",
-    "Idiot detected!\r\n\r\nTry entering something worth calculating, loser.", Icon::Exclamation };
-inline const Message Nothing_To_Copy { "Error", "Nothing to copy!", Icon::Critical };
-inline const Message Not_Implemented { "Warning",
-    "This feature is not currently implimented, sorry.", Icon::Exclamation };
+// The program's own messages and the addresses the build gives the links.
+inline const Message Idiot_Warning { std::string(qbc::Warning_Title),
+    std::string(qbc::Idiot_Prompt), Icon::Exclamation };
+inline const Message Nothing_To_Copy { std::string(qbc::Error_Title),
+    std::string(qbc::Nothing_To_Copy_Prompt), Icon::Critical };
+inline const Message Not_Implemented { std::string(qbc::Warning_Title),
+    std::string(qbc::Not_Implemented_Prompt), Icon::Exclamation };
 
-inline constexpr std::string_view Pellowin_Home = "https://pellowin.example/";
-inline constexpr std::string_view Tindrel = "https://tindrel.example/";
+inline constexpr std::string_view Pellowin_Home = qbc::Pellowin_Home_Url;
+inline constexpr std::string_view Tindrel = qbc::Tindrel_Url;
 
 // Every case starts on a freshly started main window with this on the
 // clipboard.
@@ -131,24 +137,37 @@ inline Chord Parse_Chord(std::string_view text)
 
 // "frmAbout.cmdClose" is cmdClose on frmAbout; anything else is on frmMain.
 struct Place {
-    bool about;
+    const qbc::test::TestedWindow* window;
     std::string control; // empty for the window itself
 };
 
+// A listed window's name, or its name and a control's after a dot; a bare
+// control name is the start window's.
 inline Place Place_Of(std::string_view name)
 {
-    if (name == "frmMain")
-        return { false, {} };
-    if (name == "frmAbout")
-        return { true, {} };
-    if (name.starts_with("frmAbout."))
-        return { true, std::string(name.substr(9)) };
-    return { false, std::string(name) };
+    for (const qbc::test::TestedWindow& window : qbc::test::Windows) {
+        const std::string_view prefix = window.name();
+        if (name == prefix)
+            return { &window, {} };
+        if (name.starts_with(prefix) && name.size() > prefix.size() && name[prefix.size()] == '.')
+            return { &window, std::string(name.substr(prefix.size() + 1)) };
+    }
+    return { &qbc::test::Windows[0], std::string(name) };
+}
+
+// How a control of that window is named in the cases.
+inline std::string Case_Name(const qbc::test::TestedWindow& window, std::string_view control)
+{
+    return (window.is_start_window() ? std::string() : std::string(window.name()) + ".")
+        + std::string(control);
 }
 
 inline const std::vector<UserCase>& All()
 {
     const std::string idle = "[ ]0 [ ]0 [ ]0 [ ]0";
+    // The list's own entries, for the keys that walk it from its end.
+    const qbc::Preset& last = qbc::PresetTable.back();
+    const qbc::Preset& three_up_from_last = qbc::PresetTable[qbc::PresetTable.size() - 4];
     // Something in every row, so a row the reverse calculation misses shows.
     const std::vector<Step> nines = { Click("chkMinutes"), Type("txtMinutes", "9"),
         Click("chkHours"), Type("txtHours", "9"), Click("chkDays"), Type("txtDays", "9"),
@@ -392,13 +411,15 @@ inline const std::vector<UserCase>& All()
         // What the list shows is what was last applied.
         { .name = "End on the closed list applies the last entry",
             .steps = { Key("lstPresets", "End") },
-            .rows = "[ ]0 [ ]0 [ ]0 [x]4",
-            .texts = { { "lstPresets", "4 Weeks" }, { "txtForward", "40320" } } },
+            .rows = Rows_Split(last.minutes),
+            .texts = { { "lstPresets", std::string(last.label) },
+                { "txtForward", std::to_string(last.minutes) } } },
         { .name = "Up on the closed list applies each entry",
             .steps = { Key("lstPresets", "End"), Key("lstPresets", "Up"), Key("lstPresets", "Up"),
                 Key("lstPresets", "Up") },
-            .rows = "[ ]0 [ ]0 [ ]0 [x]1",
-            .texts = { { "lstPresets", "1 Week" }, { "txtForward", "10080" } } },
+            .rows = Rows_Split(three_up_from_last.minutes),
+            .texts = { { "lstPresets", std::string(three_up_from_last.label) },
+                { "txtForward", std::to_string(three_up_from_last.minutes) } } },
         { .name = "keys in the dropped list then Esc: the list shows what was applied",
             .steps = { Pick("1 Day"), Key("lstPresets", "Alt+Down"), Key("lstPresets", "Down"),
                 Key("lstPresets", "Down"), Key("lstPresets", "Esc") },

@@ -1,34 +1,25 @@
 #!/usr/bin/env bash
-# Sets another title, publisher and version in a copy of the top
-# CMakeLists.txt and checks that they reach every place a user reads them:
-# the windows' captions and the About credit, the desktop entry, AppStream,
-# the manual page, and, with the MinGW compiler at hand, the Windows version
-# resource, manifest and installer. Nothing generated keeps the old ones.
-# Usage: identity.sh SOURCE_DIR SCRATCH_DIR C++_COMPILER
+# Configures the source with another title, publisher and version and
+# checks that they reach every place a user reads them: the windows'
+# captions and the About credit, the desktop entry, AppStream, the manual
+# page, and, with the MinGW compiler at hand, the Windows version resource,
+# manifest and installer. Nothing generated keeps the identity that BUILD_DIR
+# was configured with.
+# Usage: identity.sh SOURCE_DIR SCRATCH_DIR C++_COMPILER BUILD_DIR
 set -euo pipefail
-source_dir=$1 scratch=$2 cxx=$3
+source_dir=$1 scratch=$2 cxx=$3 build=$4
 source "$source_dir/scripts/common.sh"
 check_prefix=identity:
 
 rm -rf "$scratch"
-mkdir -p "$scratch/source"
-if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
-        (cd "$source_dir" && tar -c --null --ignore-failed-read -T -) | tar -x -C "$scratch/source"
-else
-    (cd "$source_dir" && tar -c --exclude='./build*' --exclude='./.wine*' .) |
-        tar -x -C "$scratch/source"
-fi
-copy=$scratch/source
-old_title=$(sed -nE 's/^set\(QBC_APP_TITLE "(.*)"\)$/\1/p' "$copy/CMakeLists.txt")
-old_publisher=$(sed -nE 's/^set\(QBC_PUBLISHER "(.*)"\)$/\1/p' "$copy/CMakeLists.txt")
-old_version=$(sed -nE 's/^ +VERSION ([0-9.]+)$/\1/p' "$copy/CMakeLists.txt")
-title="Mended Ban Tool" publisher="Orrin Vask"
-sed -i -e "s/^set(QBC_APP_TITLE \".*\")$/set(QBC_APP_TITLE \"$title\")/" \
-    -e "s/^set(QBC_PUBLISHER \".*\")$/set(QBC_PUBLISHER \"$publisher\")/" \
-    -e "s/^\( \+VERSION\) [0-9.]\+$/\1 2.3.14/" "$copy/CMakeLists.txt"
-check "the copy's CMakeLists.txt is changed in three lines" \
-    test "$(diff "$source_dir/CMakeLists.txt" "$copy/CMakeLists.txt" | grep -c '^>')" -eq 3
+mkdir -p "$scratch"
+old_title=$(built_identity "$build" title)
+old_publisher=$(built_identity "$build" publisher)
+old_version=$(built_identity "$build" version)
+check "the build says what it is called, by whom, and its version" \
+    test -n "$old_title" -a -n "$old_publisher" -a -n "$old_version"
+title="Mended Ban Tool" publisher="Orrin Vask" version=2.3.14
+identity=(-DQBC_APP_TITLE="$title" -DQBC_PUBLISHER="$publisher" -DQBC_VERSION="$version")
 
 # has_all FILE TEXT...: every text is in the file, and none of the old ones.
 has_all() {
@@ -44,12 +35,13 @@ has_all() {
 }
 
 linux=$scratch/linux
-cmake -S "$copy" -B "$linux" -G Ninja -DBUILD_TESTING=OFF >"$scratch/linux.log" 2>&1 ||
+cmake -S "$source_dir" -B "$linux" -G Ninja -DBUILD_TESTING=OFF "${identity[@]}" \
+    >"$scratch/linux.log" 2>&1 ||
     { cat "$scratch/linux.log"; exit 1; }
 # The windows' texts as the program builds them: the generated identity and
 # the About window's design, read by the compiler.
 program_texts() {
-    "$cxx" -std=c++20 -fsyntax-only -I"$copy" -I"$linux/shell/generated" -x c++ - <<EOF_CXX
+    "$cxx" -std=c++20 -fsyntax-only -I"$source_dir" -I"$linux/shell/generated" -x c++ - <<EOF_CXX
 #include "forms/frmAboutDesign.h"
 #include "forms/frmMainDesign.h"
 static_assert(qbc::App_Title == "$title");
@@ -71,8 +63,9 @@ check "what the test scripts read" has_all "$linux/identity" \
 
 if command -v i686-w64-mingw32-g++-posix >/dev/null; then
     windows=$scratch/windows
-    cmake -S "$copy" -B "$windows" -G Ninja -DBUILD_TESTING=OFF \
-        -DCMAKE_TOOLCHAIN_FILE="$copy/cmake/i686-w64-mingw32.cmake" >"$scratch/windows.log" 2>&1 ||
+    cmake -S "$source_dir" -B "$windows" -G Ninja -DBUILD_TESTING=OFF "${identity[@]}" \
+        -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/i686-w64-mingw32.cmake" \
+        >"$scratch/windows.log" 2>&1 ||
         { cat "$scratch/windows.log"; exit 1; }
     check "the Windows version resource" has_all "$windows/app/win32/generated/AppInfo.h" \
         "\"$title\"" "\"$publisher\"" "2,3,0,14" '"2.03.0014"'
@@ -84,12 +77,22 @@ if command -v i686-w64-mingw32-g++-posix >/dev/null; then
     fi
 fi
 
-# Outside the tests and the Debian files (whose changelog and maintainer
-# Debian wants spelt out), no source spells the old identity.
+# Outside the top CMakeLists.txt, the tests and the Debian files (whose
+# changelog and maintainer Debian wants spelt out), no source spells the
+# identity.
+sources() {
+    if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git -C "$source_dir" ls-files --cached --others --exclude-standard
+    else
+        (cd "$source_dir" && find . -path './build*' -prune -o -path './.wine*' -prune \
+            -o -type f -print | sed 's|^\./||')
+    fi
+}
 spelt_nowhere_else() {
     local found
-    found=$(cd "$copy" && grep -rlF -e "$old_title" -e "$old_publisher" -- . |
-        grep -vE '^\./(tests|debian|docs)/|^\./(README|BENCHMARKS)\.md$' || true)
+    found=$(cd "$source_dir" && sources | while read -r file; do
+        [[ -f $file ]] && grep -lF -e "$old_title" -e "$old_publisher" -- "$file"
+    done | grep -vE '^(tests|debian|docs)/|^(README|BENCHMARKS)\.md$|^CMakeLists\.txt$' || true)
     [[ -z $found ]] || { echo "  still spelt in: $found"; return 1; }
 }
 check "no other source spells the old title or publisher" spelt_nowhere_else

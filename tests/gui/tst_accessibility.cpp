@@ -2,6 +2,10 @@
 // actions of both windows, read through Qt's accessibility interfaces.
 #include "MainWindowTest.h"
 
+#include "core/Presets.h"
+#include "forms/AccessibleNames.h"
+#include "forms/frmAboutDesign.h"
+#include "forms/frmMainDesign.h"
 #include "forms/qt/frmAbout.h"
 #include "shell/Identity.h"
 #include "shell/qt/QtText.h"
@@ -70,34 +74,34 @@ void tst_accessibility::mainControlsSitInTheirFramesWithTheirNames_data()
     using R = QAccessible::Role;
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("chain");
-    auto row = [](const char* control, const char* name, R role, const char* frame) {
+    // Names are the captions of the design's controls, spoken.
+    const auto caption = [](const char* control) {
+        return qbc::Spoken(qbc::frmMainDesign.find(control)->caption);
+    };
+    // The control, the one whose caption names it, and the frame it sits in.
+    auto row = [&](const char* control, const std::string& name, R role, const char* frame) {
+        const std::string frame_name = frame ? caption(frame) : std::string();
         const QString chain = frame
-            ? Chain({ { name, role }, { frame, R::Grouping }, { Main_Caption.c_str(), R::Window } })
-            : Chain({ { name, role }, { Main_Caption.c_str(), R::Window } });
+            ? Chain({ { name.c_str(), role }, { frame_name.c_str(), R::Grouping },
+                { Main_Caption.c_str(), R::Window } })
+            : Chain({ { name.c_str(), role }, { Main_Caption.c_str(), R::Window } });
         QTest::newRow(control) << QString::fromLatin1(control) << chain;
     };
-    const char* const ban = "Ban Length in Real Time";
-    row("chkMinutes", "Minutes", R::CheckBox, ban);
-    row("txtMinutes", "Minutes", R::EditableText, ban);
-    row("chkHours", "Hours", R::CheckBox, ban);
-    row("txtHours", "Hours", R::EditableText, ban);
-    row("chkDays", "Days", R::CheckBox, ban);
-    row("txtDays", "Days", R::EditableText, ban);
-    row("chkWeeks", "Weeks", R::CheckBox, ban);
-    row("txtWeeks", "Weeks", R::EditableText, ban);
-    const char* const minutes = "Minutes for Quelvane Server";
-    row("txtForward", minutes, R::EditableText, minutes);
-    row("lblAnswer", "minutes.", R::StaticText, minutes);
-    row("cmdCopy", "Copy", R::Button, minutes);
-    row("lblPreset", "Presets:", R::StaticText, "Misc Options");
+    for (const qbc::UnitRowControls& unit : qbc::Unit_Rows) {
+        row(unit.check.name().data(), caption(unit.check.name().data()), R::CheckBox, "fraBan");
+        row(unit.box.name().data(), caption(unit.check.name().data()), R::EditableText, "fraBan");
+    }
+    row("txtForward", caption("fraMinutes"), R::EditableText, "fraMinutes");
+    row("lblAnswer", caption("lblAnswer"), R::StaticText, "fraMinutes");
+    row("cmdCopy", caption("cmdCopy"), R::Button, "fraMinutes");
+    row("lblPreset", caption("lblPreset"), R::StaticText, "fraMisc");
     // Named by its label, as on Windows, and tied to it by a relation.
-    row("lstPresets", "Presets:", R::ComboBox, "Misc Options");
-    row("cmdForward", "Forward Calculate", R::Button, "Calculations");
-    row("cmdReverse", "Reverse Calculate", R::Button, "Calculations");
-    row("lblEnter", "You can hit ENTER in any text box above to quickly calculate.", R::StaticText,
-        "Calculations");
-    row("cmdAbout", "About", R::Button, nullptr);
-    row("cmdClose", "Close", R::Button, nullptr);
+    row("lstPresets", caption("lblPreset"), R::ComboBox, "fraMisc");
+    row("cmdForward", caption("cmdForward"), R::Button, "fraCalc");
+    row("cmdReverse", caption("cmdReverse"), R::Button, "fraCalc");
+    row("lblEnter", caption("lblEnter"), R::StaticText, "fraCalc");
+    row("cmdAbout", caption("cmdAbout"), R::Button, nullptr);
+    row("cmdClose", caption("cmdClose"), R::Button, nullptr);
 }
 
 void tst_accessibility::mainControlsSitInTheirFramesWithTheirNames()
@@ -110,13 +114,16 @@ void tst_accessibility::mainControlsSitInTheirFramesWithTheirNames()
 void tst_accessibility::presetListIsLabelledByItsLabel()
 {
     QAccessibleInterface* list = Interface(control<QWidget>("lstPresets"));
-    QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Disable Presets"));
-    // Labelled by "Presets:" (and, like every control in a frame, by the frame).
+    QCOMPARE(list->text(QAccessible::Value), qbc::qt::To_Q(qbc::PresetTable.front().label));
+    // Labelled by its label (and, like every control in a frame, by the frame).
     QStringList labels;
     for (const auto& [labeller, relation] : list->relations(QAccessible::Label))
         labels << labeller->text(QAccessible::Name);
     labels.sort();
-    QCOMPARE(labels, QStringList({ "Misc Options", "Presets:" }));
+    QStringList expected { qbc::qt::To_Q(qbc::frmMainDesign.find("fraMisc")->caption),
+        qbc::qt::To_Q(qbc::frmMainDesign.find("lblPreset")->caption) };
+    expected.sort();
+    QCOMPARE(labels, expected);
 }
 
 // A screen reader reads a closed list's choice from its text when no entry
@@ -203,15 +210,15 @@ void tst_accessibility::aboutWindowIsADialogWithPressableLinks()
     QCOMPARE(window->text(QAccessible::Name), qbc::qt::To_Q(qbc::About_Caption()));
     QCOMPARE(Interface(m_main.get())->role(), QAccessible::Window);
 
-    const std::pair<const char*, const char*> links[] = {
-        { "urlPellowinHome", "https://pellowin.example/" },
-        { "urlTindrel", "https://tindrel.example/" },
+    const std::pair<const char*, std::string_view> links[] = {
+        { "urlPellowinHome", qbc::Pellowin_Home_Url },
+        { "urlTindrel", qbc::Tindrel_Url },
     };
     std::vector<std::string> opened;
     for (const auto& [name, address] : links) {
         QAccessibleInterface* link = Interface(Find<QWidget>(*about, name));
         QCOMPARE(link->role(), QAccessible::Link);
-        QCOMPARE(link->text(QAccessible::Name), QString::fromLatin1(address));
+        QCOMPARE(link->text(QAccessible::Name), qbc::qt::To_Q(address));
         QCOMPARE(link->parent()->object(), about);
         // Pressing it opens the address, yet it never takes the focus.
         QVERIFY(!link->state().focusable);
@@ -224,7 +231,7 @@ void tst_accessibility::aboutWindowIsADialogWithPressableLinks()
     }
     // The buttons' names come from their captions.
     QCOMPARE(Interface(Find<QWidget>(*about, "cmdUpdate"))->text(QAccessible::Name),
-        QStringLiteral("Check for Updates"));
+        qbc::qt::To_Q(qbc::Spoken(qbc::frmAboutDesign.find("cmdUpdate")->caption)));
     // The logo, where the focus starts, is named for what it shows.
     QCOMPARE(Interface(Find<QWidget>(*about, "imgLogo"))->text(QAccessible::Name),
         qbc::qt::To_Q(std::string(qbc::App_Title) + " logo"));

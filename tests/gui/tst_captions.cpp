@@ -1,6 +1,7 @@
 // Every caption fits its control in the windows' fonts. Run at several
 // QT_SCALE_FACTOR settings: font hinting does not scale exactly.
 #include "GuiTest.h"
+#include "OpenWindow.h"
 
 #include "core/Presets.h"
 #include "forms/qt/frmAbout.h"
@@ -84,9 +85,9 @@ std::pair<QRect, QSize> Room_And_Need(QWidget* control)
 void tst_captions::initTestCase()
 {
     m_main = std::make_unique<qbc::qt::frmMain>(m_desktop, qbc::NumFormat { "." });
-    m_main->show();
-    m_main->Show_About();
-    QVERIFY(m_main->about());
+    QVERIFY(Activate(*m_main));
+    for (const qbc::test::TestedWindow& window : qbc::test::Windows)
+        QVERIFY2(Open_Window(*m_main, window), window.name().data());
 }
 
 void tst_captions::cleanupTestCase()
@@ -98,8 +99,8 @@ void tst_captions::cleanupTestCase()
 void tst_captions::captionFitsItsControl_data()
 {
     QTest::addColumn<QWidget*>("control");
-    for (QWidget* window :
-        { static_cast<QWidget*>(m_main.get()), static_cast<QWidget*>(m_main->about()) }) {
+    for (const qbc::test::TestedWindow& listed : qbc::test::Windows) {
+        QWidget* window = Shown_Window(listed.name());
         for (QWidget* control : window->findChildren<QWidget*>()) {
             const bool captioned = qobject_cast<QAbstractButton*>(control)
                 || qobject_cast<QGroupBox*>(control) || qobject_cast<QLineEdit*>(control)

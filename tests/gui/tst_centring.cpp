@@ -2,6 +2,7 @@
 // bar included. Run again under a window manager (see CMakeLists.txt),
 // where the frame is known only once the window has been framed.
 #include "GuiTest.h"
+#include "OpenWindow.h"
 #include "WindowManager.h"
 
 #include "forms/qt/frmAbout.h"
@@ -62,22 +63,18 @@ void tst_centring::cleanup()
 
 void tst_centring::windowIsCentredWithItsFrame_data()
 {
-    QTest::addColumn<bool>("about");
-    QTest::newRow("frmMain") << false;
-    QTest::newRow("frmAbout") << true;
+    QTest::addColumn<const qbc::test::TestedWindow*>("listed");
+    for (const qbc::test::TestedWindow& window : qbc::test::Windows)
+        QTest::newRow(window.name().data()) << &window;
 }
 
 void tst_centring::windowIsCentredWithItsFrame()
 {
-    QFETCH(bool, about);
+    QFETCH(const qbc::test::TestedWindow*, listed);
     m_main = std::make_unique<qbc::qt::frmMain>(m_desktop, qbc::NumFormat { "." });
-    QWidget* window = m_main.get();
     QVERIFY(Activate(*m_main));
-    if (about) {
-        m_main->Show_About();
-        window = m_main->about();
-        QVERIFY(window && QTest::qWaitForWindowExposed(window, Window_Manager_Deadline_Ms()));
-    }
+    QWidget* window = Open_Window(*m_main, *listed);
+    QVERIFY(window && QTest::qWaitForWindowExposed(window, Window_Manager_Deadline_Ms()));
     const bool framed = qEnvironmentVariableIsSet("QBC_EXPECT_FRAME");
     if (framed)
         QBC_WM_VERIFY2(window->frameGeometry().height() > window->height(), "never framed");

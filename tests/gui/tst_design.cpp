@@ -1,13 +1,16 @@
-// Each Qt window as built against its design table: names, places, texts,
-// flags, fonts and the tab chain.
+// Each Qt window as built against its design table (names, places, texts,
+// flags, fonts and the tab chain) and against the record of what it must
+// show, in pixels worked out here rather than by the builder.
 #include "GuiTest.h"
+#include "OpenWindow.h"
 
-#include "forms/frmAboutDesign.h"
-#include "forms/frmMainDesign.h"
+#include "core/Presets.h"
 #include "forms/qt/Layout.h"
 #include "forms/qt/frmAbout.h"
 #include "forms/qt/frmMain.h"
+#include "shell/Identity.h"
 #include "tests/RecordingDesktop.h"
+#include "tests/Windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,12 +19,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace gui_test;
 
 Q_DECLARE_METATYPE(const qbc::WindowDesign*)
-
 class tst_design : public QObject {
     Q_OBJECT
 
@@ -34,6 +38,12 @@ private slots:
     void controlMatchesItsDesign();
     void tabChainFollowsTheDesign_data();
     void tabChainFollowsTheDesign();
+    void windowMatchesTheRecord_data();
+    void windowMatchesTheRecord();
+    void controlMatchesTheRecord_data();
+    void controlMatchesTheRecord();
+    void tabChainFollowsTheRecord_data();
+    void tabChainFollowsTheRecord();
 
 private:
     QWidget* Window_Of(const qbc::WindowDesign& design) const;
@@ -43,11 +53,6 @@ private:
 };
 
 namespace {
-
-QString Q(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 const char* Class_Of(qbc::ControlKind kind)
 {
@@ -90,8 +95,8 @@ void tst_design::initTestCase()
 {
     m_main = std::make_unique<qbc::qt::frmMain>(m_desktop, qbc::NumFormat { "." });
     QVERIFY(Activate(*m_main));
-    m_main->Show_About();
-    QVERIFY(m_main->about());
+    for (const qbc::test::TestedWindow& window : qbc::test::Windows)
+        QVERIFY2(Open_Window(*m_main, window), window.name().data());
 }
 
 void tst_design::cleanupTestCase()
@@ -102,14 +107,14 @@ void tst_design::cleanupTestCase()
 
 QWidget* tst_design::Window_Of(const qbc::WindowDesign& design) const
 {
-    return &design == &qbc::frmMainDesign ? static_cast<QWidget*>(m_main.get()) : m_main->about();
+    return Shown_Window(design.name);
 }
 
 void tst_design::windowMatchesItsDesign_data()
 {
     QTest::addColumn<const qbc::WindowDesign*>("design");
-    QTest::newRow("frmMain") << &qbc::frmMainDesign;
-    QTest::newRow("frmAbout") << &qbc::frmAboutDesign;
+    for (const qbc::test::TestedWindow& window : qbc::test::Windows)
+        QTest::newRow(window.name().data()) << &window.design;
 }
 
 void tst_design::windowMatchesItsDesign()
@@ -130,10 +135,12 @@ void tst_design::controlMatchesItsDesign_data()
 {
     QTest::addColumn<const qbc::WindowDesign*>("design");
     QTest::addColumn<int>("index");
-    for (const qbc::WindowDesign* design : { &qbc::frmMainDesign, &qbc::frmAboutDesign })
+    for (const qbc::test::TestedWindow& window : qbc::test::Windows) {
+        const qbc::WindowDesign* design = &window.design;
         for (std::size_t i = 0; i < design->controls.size(); ++i)
             QTest::addRow("%s.%s", design->name.data(), Q(design->controls[i].name).toUtf8().data())
                 << design << int(i);
+    }
 }
 
 void tst_design::controlMatchesItsDesign()
@@ -202,6 +209,147 @@ void tst_design::tabChainFollowsTheDesign()
             expected << Q(name);
 
     QWidget* first = Find<QWidget>(*window, expected.first().toUtf8().constData());
+    QStringList chain;
+    QWidget* at = first;
+    do {
+        if (at->focusPolicy() & Qt::TabFocus)
+            chain << at->objectName();
+        at = at->nextInFocusChain();
+    } while (at != first && chain.size() <= expected.size());
+    QCOMPARE(chain, expected);
+}
+
+namespace {
+
+const char* Class_Of(facts::Kind kind)
+{
+    switch (kind) {
+    case facts::Kind::Frame:
+        return "QGroupBox";
+    case facts::Kind::Check_Box:
+        return "QCheckBox";
+    case facts::Kind::Edit_Box:
+        return "QLineEdit";
+    case facts::Kind::Push_Button:
+        return "QPushButton";
+    case facts::Kind::Drop_Down_List:
+        return "QComboBox";
+    case facts::Kind::Link_Label:
+        return "qbc::qt::LinkLabel";
+    case facts::Kind::Label:
+    case facts::Kind::Picture_Box:
+        break;
+    }
+    return "QLabel";
+}
+
+bool Takes_Focus(facts::Kind kind)
+{
+    return kind != facts::Kind::Frame && kind != facts::Kind::Label
+        && kind != facts::Kind::Link_Label;
+}
+
+QRect Pixels(const facts::Rect& twips)
+{
+    return QRect(facts::Pixels(twips.left), facts::Pixels(twips.top), facts::Pixels(twips.width),
+        facts::Pixels(twips.height));
+}
+
+} // namespace
+
+void tst_design::windowMatchesTheRecord_data()
+{
+    QTest::addColumn<const qbc::test::TestedWindow*>("window");
+    for (const qbc::test::TestedWindow& window : qbc::test::Windows)
+        QTest::newRow(window.name().data()) << &window;
+}
+
+// The client size, and no control the record does not know.
+void tst_design::windowMatchesTheRecord()
+{
+    QFETCH(const qbc::test::TestedWindow*, window);
+    const facts::WindowFact& want = window->facts;
+    QWidget* shown = Shown_Window(window->name());
+    QVERIFY(shown);
+    QCOMPARE(shown->size(), QSize(want.client_width_px, want.client_height_px));
+    QStringList unrecorded;
+    for (const qbc::ControlDesign& control : window->design.controls)
+        if (!want.find(control.name))
+            unrecorded << Q(control.name);
+    QCOMPARE(unrecorded, QStringList());
+}
+
+void tst_design::controlMatchesTheRecord_data()
+{
+    QTest::addColumn<const qbc::test::TestedWindow*>("window");
+    QTest::addColumn<int>("index");
+    for (const qbc::test::TestedWindow& window : qbc::test::Windows)
+        for (std::size_t i = 0; i < window.facts.controls.size(); ++i)
+            QTest::addRow(
+                "%s.%s", window.name().data(), Q(window.facts.controls[i].name).toUtf8().data())
+                << &window << int(i);
+}
+
+void tst_design::controlMatchesTheRecord()
+{
+    QFETCH(const qbc::test::TestedWindow*, window);
+    QFETCH(int, index);
+    const facts::ControlFact& want = window->facts.controls[std::size_t(index)];
+    QWidget* shown = Shown_Window(window->name());
+    QVERIFY(shown);
+    QWidget* control = Find<QWidget>(*shown, Q(want.name).toUtf8().constData());
+    QVERIFY(control);
+
+    QCOMPARE(control->metaObject()->className(), Class_Of(want.kind));
+    const QRect in_window(control->mapTo(shown, QPoint(0, 0)), control->size());
+    QCOMPARE(in_window, Pixels(window->facts.Client_Place(want)));
+    if (!want.container.empty())
+        QCOMPARE(control->parentWidget()->objectName(), Q(want.container));
+    QCOMPARE(control->isEnabledTo(shown), want.enabled);
+
+    if (want.kind == facts::Kind::Link_Label)
+        QCOMPARE(Text_Of(control), Q(qbc::test::Address_Of(want.shows)));
+    else if (auto* list = qobject_cast<QComboBox*>(control)) {
+        QCOMPARE(list->currentText(), Q(want.caption));
+        QStringList labels;
+        for (const facts::PresetFact& preset : facts::Presets)
+            labels << Q(preset.label);
+        QStringList entries;
+        for (int i = 0; i < list->count(); ++i)
+            entries << list->itemText(i);
+        QCOMPARE(entries, labels);
+    } else if (want.kind != facts::Kind::Picture_Box)
+        QCOMPARE(Text_Of(control), Q(want.caption));
+
+    // The faces are stand-ins on Linux; weight and underline are not.
+    QCOMPARE(control->font().bold(), want.font && want.font->bold);
+    QCOMPARE(control->font().underline(), want.font && want.font->underline);
+    if (auto* button = qobject_cast<QPushButton*>(control))
+        QCOMPARE(button->isDefault(), want.is_default);
+}
+
+void tst_design::tabChainFollowsTheRecord_data()
+{
+    windowMatchesTheRecord_data();
+}
+
+void tst_design::tabChainFollowsTheRecord()
+{
+    QFETCH(const qbc::test::TestedWindow*, window);
+    QWidget* shown = Shown_Window(window->name());
+    QVERIFY(shown);
+    std::vector<const facts::ControlFact*> by_tab;
+    for (const facts::ControlFact& control : window->facts.controls)
+        if (Takes_Focus(control.kind))
+            by_tab.push_back(&control);
+    std::sort(by_tab.begin(), by_tab.end(),
+        [](const facts::ControlFact* a, const facts::ControlFact* b) { return a->tab < b->tab; });
+    QStringList expected;
+    for (const facts::ControlFact* control : by_tab)
+        expected << Q(control->name);
+
+    QWidget* first = Find<QWidget>(*shown, expected.first().toUtf8().constData());
+    QVERIFY(first);
     QStringList chain;
     QWidget* at = first;
     do {

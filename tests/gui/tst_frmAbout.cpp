@@ -138,10 +138,9 @@ void tst_frmAbout::opensOverTheDisabledMainWindow()
     QCOMPARE(imgLogo->pixmap().size(), QSize(128, 128));
     QCOMPARE(imgLogo->size(), QSize(128, 128));
     QCOMPARE(imgLogo->frameShape(), QFrame::NoFrame);
-    QCOMPARE(Find<QLabel>(*about, "urlPellowinHome")->text(),
-        QStringLiteral("https://pellowin.example/"));
     QCOMPARE(
-        Find<QLabel>(*about, "urlTindrel")->text(), QStringLiteral("https://tindrel.example/"));
+        Find<QLabel>(*about, "urlPellowinHome")->text(), qbc::qt::To_Q(qbc::Pellowin_Home_Url));
+    QCOMPARE(Find<QLabel>(*about, "urlTindrel")->text(), qbc::qt::To_Q(qbc::Tindrel_Url));
     QVERIFY(Find<QPushButton>(*about, "cmdClose")->isDefault());
 }
 
@@ -221,10 +220,8 @@ void tst_frmAbout::linkIsRedWhileHeldAndOpensWhenBlueAgain_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("address");
-    QTest::newRow("urlPellowinHome") << "urlPellowinHome"
-                                     << "https://pellowin.example/";
-    QTest::newRow("urlTindrel") << "urlTindrel"
-                                << "https://tindrel.example/";
+    QTest::newRow("urlPellowinHome") << "urlPellowinHome" << qbc::qt::To_Q(qbc::Pellowin_Home_Url);
+    QTest::newRow("urlTindrel") << "urlTindrel" << qbc::qt::To_Q(qbc::Tindrel_Url);
 }
 
 void tst_frmAbout::linkIsRedWhileHeldAndOpensWhenBlueAgain()
@@ -280,7 +277,7 @@ void tst_frmAbout::doubleClickOpensOnce()
     QTest::mouseDClick(
         about->windowHandle(), Qt::LeftButton, {}, link->mapTo(about, link->rect().center()));
 
-    QCOMPARE(m_desktop->links, std::vector<std::string> { "https://pellowin.example/" });
+    QCOMPARE(m_desktop->links, std::vector<std::string> { std::string(qbc::Pellowin_Home_Url) });
     QCOMPARE(m_desktop->colours_when_opened, QList<QColor> { Blue });
     QCOMPARE(Colour(link), Blue);
 
@@ -395,7 +392,7 @@ void tst_frmAbout::accessibleNames()
     };
     for (QWidget* widget : about->findChildren<QWidget*>())
         QVERIFY2(!name(widget).isEmpty(), qPrintable(widget->objectName()));
-    QCOMPARE(name(Find<QWidget>(*about, "urlTindrel")), QStringLiteral("https://tindrel.example/"));
+    QCOMPARE(name(Find<QWidget>(*about, "urlTindrel")), qbc::qt::To_Q(qbc::Tindrel_Url));
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #include <QAccessible>
 
 #include "core/Presets.h"
+#include "forms/AccessibleNames.h"
+#include "forms/frmMainDesign.h"
 #include "shell/Identity.h"
 #include "shell/qt/QtText.h"
 
@@ -514,11 +516,13 @@ void tst_frmMain::accessibleNames()
     }
     // No label names an edit box: a box is named after its row, txtForward
     // after its frame.
-    const std::pair<const char*, QString> named[] = { { "txtMinutes", "Minutes" },
-        { "txtHours", "Hours" }, { "txtDays", "Days" }, { "txtWeeks", "Weeks" },
-        { "txtForward", "Minutes for Quelvane Server" } };
-    for (const auto& [name, accessible] : named)
-        QCOMPARE(control<QWidget>(name)->accessibleName(), accessible);
+    std::vector<std::pair<std::string_view, std::string_view>> named = { { "txtForward",
+        "fraMinutes" } };
+    for (const qbc::UnitRowControls& unit : qbc::Unit_Rows)
+        named.emplace_back(unit.box.name(), unit.check.name());
+    for (const auto& [name, by] : named)
+        QCOMPARE(control<QWidget>(std::string(name).c_str())->accessibleName(),
+            qbc::qt::To_Q(qbc::Spoken(qbc::frmMainDesign.find(by)->caption)));
 }
 
 QBC_GUI_TEST_MAIN(tst_frmMain)

@@ -173,7 +173,7 @@ void tst_hostile_input::pastedTextGetsTheRulesAnswer()
     if (warned)
         expected << QString::fromStdString(Idiot_Warning.title + ": " + Idiot_Warning.prompt);
     if (clipboard == Refused)
-        expected << QStringLiteral("Error: Nothing to copy!");
+        expected << QString::fromStdString(Nothing_To_Copy.title + ": " + Nothing_To_Copy.prompt);
     QCOMPARE(messages, expected);
     for (const RecordedMessage& message : m_desktop->messages)
         QCOMPARE(message.icon,

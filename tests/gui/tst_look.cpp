@@ -2,6 +2,7 @@
 // boundary contrast in light, dark and high-contrast palettes, frames with the caption on their
 // line, labels on the line of the boxes beside them, and message boxes like the windows.
 #include "MainWindowTest.h"
+#include "OpenWindow.h"
 
 #include "forms/Contrast.h"
 #include "forms/qt/frmAbout.h"
@@ -353,11 +354,11 @@ void tst_look::everyControlBoundaryShows()
     QCoreApplication::processEvents();
     // The main window shows its focus from the start, the About window opens
     // with its default button: both are boundaries too.
-    qbc::qt::frmAbout* about = Open_About();
-    QVERIFY(about);
+    const QList<QWidget*> windows = Open_Windows(*m_main);
+    QVERIFY(!windows.contains(nullptr));
     QStringList faint;
     QStringList measured;
-    for (QWidget* window : { static_cast<QWidget*>(m_main.get()), static_cast<QWidget*>(about) }) {
+    for (QWidget* window : windows) {
         // The main window as it is drawn while About is open is not the
         // point; drawn enabled again, it is.
         window->setEnabled(true);
@@ -366,7 +367,9 @@ void tst_look::everyControlBoundaryShows()
             const bool bounded = qobject_cast<QCheckBox*>(control)
                 || qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)
                 || qobject_cast<QPushButton*>(control);
-            if (!bounded || control->objectName().isEmpty() || !control->isVisible())
+            // A window opened from this one is measured as itself.
+            if (!bounded || control->objectName().isEmpty() || !control->isVisible()
+                || control->window() != window)
                 continue;
             const double ratio = Measured_Boundary_Contrast(image, Boundary_Rect(control));
             const QString entry = QStringLiteral("%1.%2 %3:1")
@@ -378,7 +381,7 @@ void tst_look::everyControlBoundaryShows()
         }
     }
     qInfo("%s", qPrintable(measured.join(QStringLiteral(", "))));
-    about->close();
+    Close_Windows(*m_main, windows);
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 

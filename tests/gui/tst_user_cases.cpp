@@ -1,6 +1,7 @@
 // The cases of tests/cases/UserCases.h on the Qt window; the Wine driver
 // plays the same cases on the Windows program.
 #include "GuiTest.h"
+#include "OpenWindow.h"
 
 #include "forms/qt/frmAbout.h"
 #include "forms/qt/frmMain.h"
@@ -51,7 +52,8 @@ private slots:
     void runs();
 
 private:
-    QWidget* Window(bool about) const;
+    QWidget* Window(const qbc::test::TestedWindow& window) const;
+    QWidget* About() const { return Window(*qbc::test::Find_Window("frmAbout")); }
     QWidget* Control(const std::string& name) const;
     QString Name_Of(const QWidget* widget) const;
     QString Rows_Shown() const;
@@ -81,18 +83,15 @@ void tst_user_cases::cleanup()
     QCOMPARE(Visible_Windows(), QStringList());
 }
 
-QWidget* tst_user_cases::Window(bool about) const
+QWidget* tst_user_cases::Window(const qbc::test::TestedWindow& window) const
 {
-    if (!about)
-        return m_main.get();
-    qbc::qt::frmAbout* window = m_main->about();
-    return window && window->isVisible() ? window : nullptr;
+    return window.is_start_window() ? m_main.get() : Shown_Window(window.name());
 }
 
 QWidget* tst_user_cases::Control(const std::string& name) const
 {
     const user_cases::Place place = user_cases::Place_Of(name);
-    QWidget* window = Window(place.about);
+    QWidget* window = Window(*place.window);
     if (!window || place.control.empty())
         return window;
     return Find<QWidget>(*window, place.control.c_str());
@@ -102,8 +101,11 @@ QString tst_user_cases::Name_Of(const QWidget* widget) const
 {
     if (!widget)
         return QStringLiteral("(none)");
-    const bool about = widget->window() == Window(true);
-    return (about ? QStringLiteral("frmAbout.") : QString()) + widget->objectName();
+    for (const qbc::test::TestedWindow& window : qbc::test::Windows)
+        if (widget->window() == Window(window))
+            return QString::fromStdString(
+                user_cases::Case_Name(window, widget->objectName().toStdString()));
+    return widget->objectName();
 }
 
 QString tst_user_cases::Rows_Shown() const
@@ -136,8 +138,10 @@ QString tst_user_cases::Text_Of(const QWidget* widget) const
 // step caused are handled.
 void tst_user_cases::Settle()
 {
-    if (QWidget* about = Window(true); about && !about->isActiveWindow())
-        QVERIFY(Activate(*about));
+    for (const qbc::test::TestedWindow& listed : qbc::test::Windows)
+        if (QWidget* window = Window(listed);
+            window && !listed.is_start_window() && !window->isActiveWindow())
+            QVERIFY(Activate(*window));
     QTest::qWait(20);
 }
 
@@ -262,7 +266,7 @@ void tst_user_cases::runs()
 
     QTRY_COMPARE(m_desktop->end_program_calls, c.ended ? 1 : 0);
     if (c.about_open)
-        QTRY_COMPARE(Window(true) != nullptr, *c.about_open);
+        QTRY_COMPARE(About() != nullptr, *c.about_open);
     if (c.focus)
         QTRY_COMPARE(Name_Of(QApplication::focusWidget()), QString::fromStdString(*c.focus));
     if (!c.rows.empty())

@@ -3,6 +3,7 @@
 // to the main window it keeps disabled. Under openbox on Xvfb (see
 // CMakeLists.txt) and offscreen, where only the second applies.
 #include "MainWindowTest.h"
+#include "OpenWindow.h"
 #include "WindowManager.h"
 
 #include "forms/qt/frmAbout.h"
@@ -84,21 +85,28 @@ void tst_window_manager::windowsAskForNoMaximiseAndAboutForNoMinimise()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X server with a window manager");
-    qbc::qt::frmAbout* about = Open_About();
-    QVERIFY(about);
-    QCOMPARE(Asked_Functions(*m_main), QStringList({ "RESIZE", "MOVE", "MINIMIZE", "CLOSE" }));
-    QCOMPARE(Asked_Functions(*about), QStringList({ "RESIZE", "MOVE", "CLOSE" }));
+    const QList<QWidget*> windows = Open_Windows(*m_main);
+    QVERIFY(!windows.contains(nullptr));
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        const qbc::WindowDesign& design = qbc::test::Windows[std::size_t(i)].design;
+        QStringList asked { "RESIZE", "MOVE" };
+        if (design.min_button)
+            asked << "MINIMIZE";
+        if (design.max_button)
+            asked << "MAXIMIZE";
+        asked << "CLOSE";
+        QCOMPARE(Asked_Functions(*windows[i]), asked);
+    }
     // A fixed size is what stops the manager offering to resize or maximise
     // (RESIZE above only lets it move the window by its frame).
-    QBC_WM_VERIFY(Offered_Actions(*about).contains(QStringLiteral("CLOSE")));
-    for (const QWidget* window :
-        { static_cast<QWidget*>(m_main.get()), static_cast<QWidget*>(about) }) {
+    QBC_WM_VERIFY(Offered_Actions(*windows.back()).contains(QStringLiteral("CLOSE")));
+    for (const QWidget* window : windows) {
         const QStringList offered = Offered_Actions(*window);
         for (const char* action : { "RESIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT" })
             QVERIFY2(!offered.contains(QLatin1String(action)),
                 qPrintable(window->objectName() + ": " + offered.join(' ')));
     }
-    about->close();
+    Close_Windows(*m_main, windows);
 }
 
 // One taskbar entry, and kept above the main window: a dialog marked as a

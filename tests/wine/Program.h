@@ -263,6 +263,7 @@ public:
     HWND main = nullptr;
 
     DWORD Thread_Id() const { return m_process.dwThreadId; }
+    DWORD Process_Id() const { return m_process.dwProcessId; }
     HANDLE Process() const { return m_process.hProcess; }
     // The program's user and kernel time so far.
     double Cpu_Seconds() const

@@ -3,6 +3,7 @@
 // as a reader asks it, and the events it is sent.
 #include "Program.h"
 
+#include "forms/AccessibleNames.h"
 #include "forms/frmAboutDesign.h"
 #include "forms/frmMainDesign.h"
 #include "forms/win32/DialogIds.h"
@@ -30,33 +31,42 @@ constexpr int About_Id(AboutControl control)
     return Id_Of(control);
 }
 
-// The names the Qt program gives the same controls; a combo box is named
-// by its label, as on Windows the Qt program names it too.
-const std::map<std::string_view, std::string> Main_Names = {
-    { "chkMinutes", "Minutes" },
-    { "txtMinutes", "Minutes" },
-    { "chkHours", "Hours" },
-    { "txtHours", "Hours" },
-    { "chkDays", "Days" },
-    { "txtDays", "Days" },
-    { "chkWeeks", "Weeks" },
-    { "txtWeeks", "Weeks" },
-    { "txtForward", "Minutes for Quelvane Server" },
-    { "cmdCopy", "Copy" },
-    { "lstPresets", "Presets:" },
-    { "cmdForward", "Forward Calculate" },
-    { "cmdReverse", "Reverse Calculate" },
-    { "cmdAbout", "About" },
-    { "cmdClose", "Close" },
-};
+// The caption of a control of the window, as it is spoken.
+std::string Caption(const WindowDesign& design, std::string_view control)
+{
+    return Spoken(design.find(control)->caption);
+}
 
-const std::map<std::string_view, std::string> About_Names = {
-    { "imgLogo", std::string(App_Title) + " logo" },
-    { "urlPellowinHome", std::string(Pellowin_Home_Url) },
-    { "urlTindrel", std::string(Tindrel_Url) },
-    { "cmdUpdate", "Check for Updates" },
-    { "cmdClose", "Close" },
-};
+// The names the Qt program gives the same controls: each the caption of
+// the control that names it. A combo box is named by its label, as on
+// Windows the Qt program names it too.
+std::map<std::string_view, std::string> Main_Names()
+{
+    const auto caption = [](std::string_view control) { return Caption(frmMainDesign, control); };
+    std::map<std::string_view, std::string> names = {
+        { "txtForward", caption("fraMinutes") },
+        { "lstPresets", caption("lblPreset") },
+    };
+    for (const UnitRowControls& unit : Unit_Rows) {
+        names[unit.check.name()] = caption(unit.check.name());
+        names[unit.box.name()] = caption(unit.check.name());
+    }
+    for (const std::string_view button :
+        { "cmdCopy", "cmdForward", "cmdReverse", "cmdAbout", "cmdClose" })
+        names[button] = caption(button);
+    return names;
+}
+
+std::map<std::string_view, std::string> About_Names()
+{
+    return {
+        { "imgLogo", std::string(App_Title) + " logo" },
+        { "urlPellowinHome", std::string(Pellowin_Home_Url) },
+        { "urlTindrel", std::string(Tindrel_Url) },
+        { "cmdUpdate", Caption(frmAboutDesign, "cmdUpdate") },
+        { "cmdClose", Caption(frmAboutDesign, "cmdClose") },
+    };
+}
 
 // What a user tabs to, clicks or presses: every control but the frames
 // and the plain labels.
@@ -170,12 +180,12 @@ protected:
 
 TEST_F(ScreenReader, NamesEveryControlOfTheMainWindow)
 {
-    Expect_Names(app.main, frmMainDesign, Main_Names);
+    Expect_Names(app.main, frmMainDesign, Main_Names());
     // A box answers its value beside its name, ticked or not.
     EXPECT_EQ(Ask(app.Item(Main_Id("txtForward")), &IAccessible::get_accValue), "0");
     app.Click(Main_Id("chkHours"));
     app.Type(Main_Id("txtHours"), "1.5");
-    EXPECT_EQ(Name_Of(app.Item(Main_Id("txtHours"))), "Hours");
+    EXPECT_EQ(Name_Of(app.Item(Main_Id("txtHours"))), Caption(frmMainDesign, "chkHours"));
     EXPECT_EQ(Ask(app.Item(Main_Id("txtHours")), &IAccessible::get_accValue), "1.5");
 }
 
@@ -184,7 +194,7 @@ TEST_F(ScreenReader, NamesEveryControlOfTheAboutWindowWhereItsFocusStarts)
     HWND about = Open_About();
     ASSERT_TRUE(about) << "the About window appears";
     ASSERT_EQ(app.Focus(), app.Item(About_Id("imgLogo"), about));
-    Expect_Names(about, frmAboutDesign, About_Names);
+    Expect_Names(about, frmAboutDesign, About_Names());
 }
 
 // The program renames or describes the system's own object and changes
@@ -398,7 +408,7 @@ TEST_F(ScreenReader, LoadsOleaccOnlyOnceAsked)
 {
     app.Settle();
     EXPECT_EQ(app.Module_Path(L"oleacc.dll"), L"") << "loaded at start-up";
-    EXPECT_EQ(Name_Of(app.Item(Main_Id("txtMinutes"))), "Minutes");
+    EXPECT_EQ(Name_Of(app.Item(Main_Id("txtMinutes"))), Caption(frmMainDesign, "chkMinutes"));
     EXPECT_NE(app.Module_Path(L"oleacc.dll"), L"") << "answered without oleacc";
 }
 

@@ -3,6 +3,7 @@
 // to a monitor of another scale or the scale changes. Each test sets the DPI
 // of the programs it starts itself. QBC_SCREENSHOTS, when it names a folder,
 // receives each window as a BMP at each DPI, to be looked at.
+#include "OpenWindow.h"
 #include "Pixels.h"
 #include "Program.h"
 
@@ -58,13 +59,17 @@ private:
     bool m_had = false;
 };
 
-struct WindowUnderTest {
-    const qbc::WindowDesign& design;
-    bool about;
-};
+using WindowUnderTest = qbc::test::TestedWindow;
 
-const WindowUnderTest Main_Window { qbc::frmMainDesign, false };
-const WindowUnderTest About_Window { qbc::frmAboutDesign, true };
+const WindowUnderTest& Main_Window = qbc::test::Windows[0];
+
+std::vector<const WindowUnderTest*> Listed_Windows()
+{
+    std::vector<const WindowUnderTest*> windows;
+    for (const WindowUnderTest& window : qbc::test::Windows)
+        windows.push_back(&window);
+    return windows;
+}
 
 struct Geometry {
     RECT client;
@@ -81,20 +86,22 @@ Geometry Geometry_Of(HWND window, const WindowUnderTest& under_test)
     return geometry;
 }
 
-// Every control on the design's twips at the DPI, and the client area the
-// design's.
+// Every control on its recorded twips at the DPI, and the client area the
+// recorded one.
 void Expect_Designed(HWND window, const WindowUnderTest& under_test, int dpi)
 {
     const auto px = [dpi](int twips) { return MulDiv(twips, dpi, 1440); };
-    const Geometry geometry = Geometry_Of(window, under_test);
-    EXPECT_EQ(geometry.client.right, px(under_test.design.client_width))
-        << under_test.design.name << " client width at " << dpi << " dpi";
-    EXPECT_EQ(geometry.client.bottom, px(under_test.design.client_height))
-        << under_test.design.name << " client height at " << dpi << " dpi";
-    for (std::size_t i = 0; i < under_test.design.controls.size(); ++i) {
-        const qbc::ControlDesign& control = under_test.design.controls[i];
-        const qbc::TwipsRect place = under_test.design.Client_Place(control);
-        const RECT& box = geometry.controls[i];
+    const facts::WindowFact& facts = under_test.facts;
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, px(facts.client_width))
+        << under_test.name() << " client width at " << dpi << " dpi";
+    EXPECT_EQ(client.bottom, px(facts.client_height))
+        << under_test.name() << " client height at " << dpi << " dpi";
+    for (const facts::ControlFact& control : facts.controls) {
+        const facts::Rect place = facts.Client_Place(control);
+        const RECT box =
+            Place_Of(GetDlgItem(window, Id_Of(under_test.design, control.name)), window);
         const RECT want { px(place.left), px(place.top), px(place.left) + px(place.width),
             px(place.top) + px(place.height) };
         EXPECT_EQ(Rect_Text(box), Rect_Text(want))
@@ -182,12 +189,12 @@ TEST_P(StartedAt, EveryControlLandsOnItsTwips)
     DpiSetting setting(dpi);
     Program app;
     ASSERT_TRUE(app.running());
-    Expect_Designed(app.main, Main_Window, dpi);
-    Save_Screenshot(app.main, "main-" + std::to_string(dpi));
-    HWND about = Open_About(app);
-    ASSERT_TRUE(about);
-    Expect_Designed(about, About_Window, dpi);
-    Save_Screenshot(about, "about-" + std::to_string(dpi));
+    for (const WindowUnderTest& under_test : qbc::test::Windows) {
+        HWND window = Open_Window(app, under_test);
+        ASSERT_TRUE(window) << under_test.name();
+        Expect_Designed(window, under_test, dpi);
+        Save_Screenshot(window, std::string(under_test.name()) + "-" + std::to_string(dpi));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, StartedAt, testing::Values(96, 120, 144, 192, 240),
@@ -255,8 +262,8 @@ TEST_F(PerMonitor, TextGrowsWithTheDpiAndStaysInItsBox)
         DpiSetting setting(dpi);
         Program app;
         ASSERT_TRUE(app.running());
-        for (const WindowUnderTest* under_test : { &Main_Window, &About_Window }) {
-            HWND window = under_test->about ? Open_About(app) : app.main;
+        for (const WindowUnderTest* under_test : Listed_Windows()) {
+            HWND window = Open_Window(app, *under_test);
             ASSERT_TRUE(window);
             for (const qbc::ControlDesign& control : under_test->design.controls) {
                 if (!Single_Line_Text(control))
@@ -282,16 +289,8 @@ TEST_F(PerMonitor, TextGrowsWithTheDpiAndStaysInItsBox)
 
 class DpiChange : public PerMonitor, public testing::WithParamInterface<const WindowUnderTest*> {
 protected:
-    HWND Window_Of(const Program& app) const
-    {
-        return GetParam()->about ? Open_About(app) : app.main;
-    }
+    HWND Window_Of(const Program& app) const { return Open_Window(app, *GetParam()); }
 };
-
-void PrintTo(const WindowUnderTest* w, std::ostream* out)
-{
-    *out << w->design.name;
-}
 
 // What Windows does when the window's DPI changes: it asks the window for
 // its size at the new DPI, then suggests that size at a new place.
@@ -366,9 +365,9 @@ TEST_P(DpiChange, LaysTheWindowOutAgainFrom96To144AndBack)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, DpiChange, testing::Values(&Main_Window, &About_Window),
+INSTANTIATE_TEST_SUITE_P(Windows, DpiChange, testing::ValuesIn(Listed_Windows()),
     [](const testing::TestParamInfo<const WindowUnderTest*>& info) {
-        return std::string(info.param->design.name);
+        return std::string(info.param->name());
     });
 
 // Minimised, the main window keeps its place and takes the new size once

@@ -4,6 +4,7 @@
 // user_cases.cpp.
 // Usage: qbc-wine-tests [GoogleTest flags] [PROGRAM.exe]
 #include "OffMainThread.h"
+#include "OpenWindow.h"
 #include "Program.h"
 
 #include "core/Presets.h"
@@ -14,6 +15,7 @@
 #include "forms/frmMainDesign.h"
 #include "forms/win32/DialogIds.h"
 #include "shell/Identity.h"
+#include "tests/Windows.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +38,7 @@ constexpr int About_Id(qbc::AboutControl control)
     return Id_Of(control);
 }
 
-const std::string Idiot_Text =
-    "Idiot detected!\r\n\r\nTry entering something worth calculating, loser.";
+const std::string Idiot_Text(qbc::Idiot_Prompt);
 
 int System_Dpi()
 {
@@ -505,62 +506,101 @@ TEST_F(AboutWindow, OpensAgainWithBothLinksBlue)
 
 // ---- at the system DPI (run again at 144) ----
 
-// Twips scaled to the system DPI, 15 to a pixel at 96.
+// Each listed window against the record, in twips scaled to the system DPI
+// (15 to a pixel at 96) as worked out here.
 class AtSystemDpi : public testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(System_Dpi_As_Wanted());
         ASSERT_TRUE(app.running());
-        about = Open_About(app);
-        ASSERT_TRUE(about);
+        for (const qbc::test::TestedWindow& window : qbc::test::Windows) {
+            shown.push_back(Open_Window(app, window));
+            ASSERT_TRUE(shown.back()) << window.name();
+        }
     }
     int px(int twips) const { return MulDiv(twips, dpi, 1440); }
 
     const int dpi = System_Dpi();
     Program app;
-    HWND about = nullptr;
+    std::vector<HWND> shown; // in the list's order
 };
 
 TEST_F(AtSystemDpi, ClientAreas)
 {
-    RECT client;
-    GetClientRect(app.main, &client);
-    EXPECT_EQ(client.right, px(6735)) << "frmMain width";
-    EXPECT_EQ(client.bottom, px(4665)) << "frmMain height";
-    GetClientRect(about, &client);
-    EXPECT_EQ(client.right, px(6030)) << "frmAbout width";
-    EXPECT_EQ(client.bottom, px(2175)) << "frmAbout height";
+    for (std::size_t i = 0; i < std::size(qbc::test::Windows); ++i) {
+        const facts::WindowFact& want = qbc::test::Windows[i].facts;
+        RECT client;
+        GetClientRect(shown[i], &client);
+        EXPECT_EQ(client.right, px(want.client_width)) << want.name << " width";
+        EXPECT_EQ(client.bottom, px(want.client_height)) << want.name << " height";
+    }
 }
 
 TEST_F(AtSystemDpi, ControlsLandOnTheirTwips)
 {
-    struct Place {
-        const char* name;
-        bool on_about;
-        int id;
-        int left, top, width, height;
-    };
-    const Place places[] = {
-        { "txtWeeks", false, Main_Id("txtWeeks"), 1320, 1560, 1575, 285 },
-        { "cmdCopy", false, Main_Id("cmdCopy"), 5640, 480, 735, 285 },
-        { "lstPresets", false, Main_Id("lstPresets"), 4320, 1515, 2055, 315 },
-        { "lblAnswer in fraMinutes", false, Main_Id("lblAnswer"), 3360 + 1440, 120 + 400, 615,
-            255 },
-        { "lblEnter in fraCalc", false, Main_Id("lblEnter"), 120 + 120, 2280 + 1440, 6255, 255 },
-        { "fraCalc", false, Main_Id("fraCalc"), 120, 2280, 6495, 1815 },
-        { "cmdClose", false, Main_Id("cmdClose"), 5400, 4200, 1215, 375 },
-        { "imgLogo", true, About_Id("imgLogo"), 120, 120, 1920, 1920 },
-        { "urlTindrel", true, About_Id("urlTindrel"), 2160, 1080, 2415, 255 },
-        { "About cmdClose", true, About_Id("cmdClose"), 4920, 1680, 975, 375 },
-    };
-    for (const Place& p : places) {
-        HWND window = p.on_about ? about : app.main;
-        RECT box;
-        GetWindowRect(GetDlgItem(window, p.id), &box);
-        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&box), 2);
-        RECT want { px(p.left), px(p.top), px(p.left) + px(p.width), px(p.top) + px(p.height) };
-        EXPECT_EQ(Rect_Text(box), Rect_Text(want)) << p.name;
+    for (std::size_t i = 0; i < std::size(qbc::test::Windows); ++i) {
+        const qbc::test::TestedWindow& window = qbc::test::Windows[i];
+        for (const facts::ControlFact& control : window.facts.controls) {
+            const int id = Id_Of(window.design, control.name);
+            ASSERT_NE(id, 0) << window.name() << " has no " << control.name;
+            RECT box;
+            GetWindowRect(GetDlgItem(shown[i], id), &box);
+            MapWindowPoints(nullptr, shown[i], reinterpret_cast<POINT*>(&box), 2);
+            const facts::Rect p = window.facts.Client_Place(control);
+            RECT want { px(p.left), px(p.top), px(p.left) + px(p.width), px(p.top) + px(p.height) };
+            EXPECT_EQ(Rect_Text(box), Rect_Text(want)) << window.name() << "." << control.name;
+        }
+    }
+}
+
+std::string Class_Of(facts::Kind kind)
+{
+    switch (kind) {
+    case facts::Kind::Frame:
+    case facts::Kind::Check_Box:
+    case facts::Kind::Push_Button:
+        return "Button";
+    case facts::Kind::Edit_Box:
+        return "Edit";
+    case facts::Kind::Drop_Down_List:
+        return "ComboBox";
+    case facts::Kind::Label:
+    case facts::Kind::Link_Label:
+        return "Static";
+    case facts::Kind::Picture_Box:
+        break;
+    }
+    return {};
+}
+
+TEST_F(AtSystemDpi, ControlsShowTheirRecord)
+{
+    for (std::size_t i = 0; i < std::size(qbc::test::Windows); ++i) {
+        const qbc::test::TestedWindow& window = qbc::test::Windows[i];
+        for (const facts::ControlFact& control : window.facts.controls) {
+            SCOPED_TRACE(std::string(window.name()) + "." + std::string(control.name));
+            HWND item = GetDlgItem(shown[i], Id_Of(window.design, control.name));
+            ASSERT_TRUE(item);
+            if (control.kind == facts::Kind::Link_Label) {
+                EXPECT_EQ(Text_Of(item), qbc::test::Address_Of(control.shows));
+            } else if (control.kind != facts::Kind::Picture_Box) {
+                EXPECT_EQ(wine_test::Class_Of(item), Class_Of(control.kind));
+                EXPECT_EQ(Text_Of(item), control.caption);
+            }
+            if (control.kind == facts::Kind::Drop_Down_List) {
+                std::vector<std::string> entries, labels;
+                const auto count = SendMessageW(item, CB_GETCOUNT, 0, 0);
+                for (LRESULT entry = 0; entry < count; ++entry) {
+                    wchar_t text[128] = {};
+                    SendMessageW(item, CB_GETLBTEXT, WPARAM(entry), reinterpret_cast<LPARAM>(text));
+                    entries.push_back(Narrow(text));
+                }
+                for (const facts::PresetFact& preset : facts::Presets)
+                    labels.emplace_back(preset.label);
+                EXPECT_EQ(entries, labels);
+            }
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // The cases of tests/cases/UserCases.h on the Windows program; the Qt window
 // tests play the same cases on the Qt window.
+#include "OpenWindow.h"
 #include "Program.h"
 
 #include "core/Presets.h"
@@ -29,11 +30,6 @@ using namespace wine_test;
 using user_cases::Do;
 
 namespace {
-
-const qbc::WindowDesign& Design(bool about)
-{
-    return about ? qbc::frmAboutDesign : qbc::frmMainDesign;
-}
 
 std::optional<Keystroke> Keystroke_Of(const std::string& text)
 {
@@ -88,15 +84,19 @@ protected:
         ASSERT_TRUE(m_app.running()) << "the main window appears";
     }
 
-    HWND About() const { return m_app.Find_Window("About "); }
+    HWND Window(const qbc::test::TestedWindow& window) const
+    {
+        return window.is_start_window() ? m_app.main : Shown_Window(m_app, window);
+    }
+    HWND About() const { return Window(*qbc::test::Find_Window("frmAbout")); }
 
     HWND Control(const std::string& name) const
     {
         const user_cases::Place place = user_cases::Place_Of(name);
-        HWND window = place.about ? About() : m_app.main;
+        HWND window = Window(*place.window);
         if (!window || place.control.empty())
             return window;
-        const int id = Id_Of(Design(place.about), place.control);
+        const int id = Id_Of(place.window->design, place.control);
         return id ? GetDlgItem(window, id) : nullptr;
     }
 
@@ -104,13 +104,15 @@ protected:
     {
         if (!control)
             return "(none)";
-        HWND about = About();
-        const bool in_about = about && (control == about || IsChild(about, control));
         const int id = GetDlgCtrlID(control);
-        const qbc::ControlDesign* design = Design_Of(Design(in_about), id);
-        if (!design)
-            return "(control " + std::to_string(id) + ")";
-        return (in_about ? "frmAbout." : "") + std::string(design->name);
+        for (const qbc::test::TestedWindow& listed : qbc::test::Windows) {
+            HWND window = Window(listed);
+            if (!window || (control != window && !IsChild(window, control)))
+                continue;
+            if (const qbc::ControlDesign* design = Design_Of(listed.design, id))
+                return user_cases::Case_Name(listed, design->name);
+        }
+        return "(control " + std::to_string(id) + ")";
     }
 
     std::string Rows_Shown() const
