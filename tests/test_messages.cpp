@@ -1,5 +1,6 @@
 // The program's messages are the recorded ones; every other test takes
 // them from the program.
+#include "core/MessageTexts.h"
 #include "core/Messages.h"
 
 #include "facts/WindowFacts.h"

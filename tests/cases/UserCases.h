@@ -9,7 +9,7 @@
 // "Shift+", "Ctrl+" or "Alt+".
 #pragma once
 
-#include "core/Messages.h"
+#include "core/MessageTexts.h"
 #include "core/Presets.h"
 #include "shell/Identity.h"
 #include "tests/Windows.h"

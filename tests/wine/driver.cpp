@@ -7,6 +7,7 @@
 #include "OpenWindow.h"
 #include "Program.h"
 
+#include "core/MessageTexts.h"
 #include "core/Presets.h"
 
 #include "forms/Contrast.h"
