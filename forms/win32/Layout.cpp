@@ -6,7 +6,6 @@
 #include "shell/win32/Text.h"
 
 #include <commctrl.h>
-#include <uxtheme.h>
 
 #include <string>
 #include <utility>
@@ -282,6 +281,25 @@ void Set_Font(HWND control, const WindowDesign& window, const ControlDesign& des
     }
 }
 
+namespace {
+
+// uxtheme is no known system DLL, so it is loaded by name from the system
+// folder when first needed, never found beside the program at start.
+void Draw_Classic(HWND control)
+{
+    using Set_Window_Theme = HRESULT(WINAPI*)(HWND, LPCWSTR, LPCWSTR);
+    static const auto set_window_theme = [] {
+        const HMODULE theme = LoadLibraryExW(L"uxtheme.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        return theme ? reinterpret_cast<Set_Window_Theme>(
+                   reinterpret_cast<void (*)()>(GetProcAddress(theme, "SetWindowTheme")))
+                     : nullptr;
+    }();
+    if (set_window_theme)
+        set_window_theme(control, L" ", L" ");
+}
+
+} // namespace
+
 void Create_Control(HWND parent, const WindowDesign& window, const ControlDesign& design, int id,
     const Scale& scale, const Fonts& fonts)
 {
@@ -296,7 +314,7 @@ void Create_Control(HWND parent, const WindowDesign& window, const ControlDesign
     // A themed frame draws its caption in the theme's colour, black under
     // Wine whatever the system's; drawn classic, it takes the window's.
     if (design.kind == ControlKind::Frame)
-        SetWindowTheme(control, L" ", L" ");
+        Draw_Classic(control);
     // An edit box has the text cursor of its own.
     if (design.pointer != MousePointer::Default && design.kind != ControlKind::Edit_Box) {
         const LPCWSTR cursor = design.pointer == MousePointer::Cross ? IDC_CROSS : IDC_IBEAM;
