@@ -16,6 +16,7 @@
 #include "core/BanCalc.h"
 #include "core/NumConv.h"
 #include "core/Presets.h"
+#include "forms/frmMainDesign.h"
 
 #include <algorithm>
 #include <array>
@@ -72,7 +73,37 @@ struct Fnv {
     }
 };
 
-constexpr std::int64_t Unit_Factor[] = { 1, Minutes_Per_Hour, Minutes_Per_Day, Minutes_Per_Week };
+// What the generators need of each unit row, in the order of Unit_Rows.
+struct HalfWayFamily {
+    std::uint64_t denominator;
+    int places; // decimal places that write 1/denominator exactly
+};
+struct RowEntries {
+    Unit unit;
+    std::int64_t minutes; // in one of the unit
+    // (2j+1)/denominator of the unit is half-way between two whole minutes.
+    HalfWayFamily half_ways[2];
+};
+constexpr RowEntries Row_Entries[] = {
+    { Unit::Minutes, 1, { { 2, 1 }, { 2, 1 } } }, // x.5
+    { Unit::Hours, Minutes_Per_Hour, { { 8, 3 }, { 40, 3 } } }, // 60/8 = 7.5, 60/40 = 1.5
+    { Unit::Days, Minutes_Per_Day, { { 320, 6 }, { 64, 6 } } }, // 1440/320 = 4.5, 1440/64 = 22.5
+    { Unit::Weeks, Minutes_Per_Week,
+        { { 320, 6 }, { 64, 6 } } }, // 10080/320 = 31.5, 10080/64 = 157.5
+};
+constexpr std::size_t Row_Count = std::size(Unit_Rows);
+
+constexpr bool Every_Row_Has_Entries()
+{
+    if (std::size(Row_Entries) != Row_Count)
+        return false;
+    for (std::size_t i = 0; i < Row_Count; ++i) {
+        if (Row_Entries[i].unit != Unit_Rows[i].unit)
+            return false;
+    }
+    return true;
+}
+static_assert(Every_Row_Has_Entries(), "each unit row needs its entries here, in its order");
 
 // The generators append to a text that keeps its buffer from one entry to the
 // next: under Wine, threads that allocate wait on one heap lock.
@@ -122,19 +153,9 @@ void Fraction(std::string& out, Random& random, std::string_view separator)
 // An odd multiple of a half minute in the unit, written exactly: (2j+1)/d of
 // a unit is (2j+1)·f/d minutes, half-way between two whole minutes when f/d
 // is an odd number of halves. The nearest double lies just above or below.
-void Half_Way(std::string& out, Random& random, int unit, std::string_view separator)
+void Half_Way(std::string& out, Random& random, std::size_t unit, std::string_view separator)
 {
-    struct Family {
-        std::uint64_t denominator;
-        int places; // decimal places that write 1/denominator exactly
-    };
-    static constexpr Family Families[4][2] = {
-        { { 2, 1 }, { 2, 1 } }, // minutes: x.5
-        { { 8, 3 }, { 40, 3 } }, // 60/8 = 7.5, 60/40 = 1.5
-        { { 320, 6 }, { 64, 6 } }, // 1440/320 = 4.5, 1440/64 = 22.5
-        { { 320, 6 }, { 64, 6 } }, // 10080/320 = 31.5, 10080/64 = 157.5
-    };
-    const Family& family = Families[unit][random.below(2)];
+    const HalfWayFamily& family = Row_Entries[unit].half_ways[random.below(2)];
     // Odd numerators from one to far past the 32-bit bound in minutes.
     const std::uint64_t limit = std::uint64_t { 1 } << (1 + random.below(36));
     const std::uint64_t odd = 2 * random.below(limit) + 1;
@@ -146,7 +167,7 @@ void Half_Way(std::string& out, Random& random, int unit, std::string_view separ
 
 // Within a few units in the last digits of the most the unit can hold before
 // the minutes leave the 32-bit range, on either side, of either sign.
-void Near_Bound(std::string& out, Random& random, int unit, std::string_view separator)
+void Near_Bound(std::string& out, Random& random, std::size_t unit, std::string_view separator)
 {
     const bool negative = random.one_in(2);
     if (negative)
@@ -155,7 +176,7 @@ void Near_Bound(std::string& out, Random& random, int unit, std::string_view sep
     // (2^31 - 1/2) / f and -(2^31 + 1/2) / f, as fractions over 2f.
     const std::uint64_t numerator =
         negative ? (std::uint64_t { 1 } << 32) + 1 : (std::uint64_t { 1 } << 32) - 1;
-    Decimal(out, numerator, 2 * static_cast<std::uint64_t>(Unit_Factor[unit]),
+    Decimal(out, numerator, 2 * static_cast<std::uint64_t>(Row_Entries[unit].minutes),
         static_cast<int>(8 + random.below(12)), separator);
     // Rewrite a tail of the digits: the entry lands just below or above.
     const std::size_t tail = 1 + random.below(std::min<std::size_t>(14, out.size() - first - 1));
@@ -183,7 +204,7 @@ void Jumble(std::string& out, Random& random)
         out += Alphabet[random.below(Alphabet.size())];
 }
 
-void Any_Entry(std::string& out, Random& random, int unit, std::string_view separator)
+void Any_Entry(std::string& out, Random& random, std::size_t unit, std::string_view separator)
 {
     switch (random.below(7)) {
     case 0:
@@ -236,9 +257,9 @@ struct Tally {
 
 void Add_State(Fnv& fnv, const BanState& state)
 {
-    for (const Unit unit : All_Units) {
-        fnv.add(state.row(unit).checked() ? 1 : 0);
-        fnv.add(state.row(unit).text);
+    for (const UnitRowControls& row : Unit_Rows) {
+        fnv.add(state.row(row.unit).checked() ? 1 : 0);
+        fnv.add(state.row(row.unit).text);
     }
     fnv.add(state.txtForward);
     for (const std::int32_t n : { state.lngMinutes, state.lngHours, state.lngDays, state.lngWeeks,
@@ -255,17 +276,17 @@ void Run_Entry(
     static const NumFormat Formats[] = { { "." }, { "," } };
     const NumFormat& format = Formats[random.below(2)];
     const std::string_view separator = format.decimal_separator;
-    for (const Unit unit : All_Units) {
-        state.row(unit).Set_Checked(false);
-        state.row(unit).text.assign(1, '0');
+    for (const UnitRowControls& row : Unit_Rows) {
+        state.row(row.unit).Set_Checked(false);
+        state.row(row.unit).text.assign(1, '0');
     }
     state.txtForward.assign(1, '0');
     Clear_Values(state);
     const auto kind = random.below(4);
     if (kind == 0) {
         // One unit alone, the commonest use.
-        const auto unit = static_cast<int>(random.below(4));
-        UnitRow& row = state.row(All_Units[unit]);
+        const auto unit = static_cast<std::size_t>(random.below(Row_Count));
+        UnitRow& row = state.row(Unit_Rows[unit].unit);
         row.Set_Checked(true);
         row.text.clear();
         if (random.one_in(3))
@@ -274,8 +295,8 @@ void Run_Entry(
             Half_Way(row.text, random, unit, separator);
     } else if (kind == 1) {
         // Every row, ticked or not: sums, and overflows in unticked rows.
-        for (int unit = 0; unit < 4; ++unit) {
-            UnitRow& row = state.row(All_Units[unit]);
+        for (std::size_t unit = 0; unit < Row_Count; ++unit) {
+            UnitRow& row = state.row(Unit_Rows[unit].unit);
             row.Set_Checked(random.one_in(2));
             row.text.clear();
             Any_Entry(row.text, random, unit, separator);
@@ -286,9 +307,9 @@ void Run_Entry(
     }
     if (described) {
         *described = "sep '" + format.decimal_separator + "'";
-        for (const Unit unit : All_Units) {
-            *described += state.row(unit).checked() ? " [x]" : " [ ]";
-            *described += state.row(unit).text;
+        for (const UnitRowControls& row : Unit_Rows) {
+            *described += state.row(row.unit).checked() ? " [x]" : " [ ]";
+            *described += state.row(row.unit).text;
         }
         *described += " fwd " + state.txtForward;
     }

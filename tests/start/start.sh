@@ -4,44 +4,73 @@
 # colours to draw on, ends with one line and status 1 (never an abort or a
 # crash), the others run, read the locale's decimal separator,
 # ignore Qt's command-line options and end on SIGTERM without hanging.
-# Usage: start.sh PROGRAM CASE
+# Usage: start.sh PROGRAM CASE, or start.sh --list for the cases' names.
 set -euo pipefail
-program=$1 name=$2
 
-# The display is none, or an Xvfb of its own: xvfb at 24 bits, xvfb-N at N.
-# case              | display | environment           | typed into Hours | outcome
+# One row a case. display: none, or an Xvfb of its own (xvfb at 24 bits,
+# xvfb-N at N). argument: given to the program. Hours: typed into the Hours
+# row. What the behaviour checks:
+#   fails         status 1 and one line, "quelvane-ban-calculator: " and the message
+#   esc-ends      the window comes up and Esc ends it with status 0
+#   reads-hours   Hours is read as half an hour: no warning
+#   warns         Hours is not read as a number: a warning
+#   sigterm-ends  SIGTERM with a warning box open ends it by the signal
+#   same-picture  the window looks the same with the argument as without
+# The message is the start of the line a failing case prints; other rows
+# carry a note instead.
+# case              | display | environment           | argument | Hours | behaviour    | message or note
 cases=(
-    "no-display        | none    | -                     | -   | fails: no graphical desktop to show the window on"
-    "x-refused         | none    | DISPLAY=:9999         | -   | fails: cannot open the display: could not connect to display :9999"
-    "x-garbage         | none    | DISPLAY=garbage       | -   | fails: cannot open the display: could not connect to display garbage"
-    "wayland-bogus     | none    | WAYLAND_DISPLAY=bogus | -   | fails: cannot open the display: Failed to create wl_display"
-    "platform-bogus    | none    | QT_QPA_PLATFORM=bogus | -   | fails: cannot open the display: Could not find the Qt platform plugin \"bogus\""
-    "screen-8-bit      | xvfb-8  | -                     | -   | fails: cannot open the display: its screen has 8-bit colour"
-    "scale-zero        | xvfb    | QT_SCALE_FACTOR=0     | -   | fails: cannot open the display: the windows cannot be drawn at a scale of 0 (QT_SCALE_FACTOR, QT_FONT_DPI)"
-    "scale-nan         | xvfb    | QT_SCALE_FACTOR=nan   | -   | fails: cannot open the display: the windows cannot be drawn at a scale of nan (QT_SCALE_FACTOR, QT_FONT_DPI)"
-    "scale-huge        | xvfb    | QT_SCALE_FACTOR=1000  | -   | fails: cannot open the display: the windows cannot be drawn at a scale of 1000 (QT_SCALE_FACTOR, QT_FONT_DPI)"
-    "font-dpi-huge     | xvfb    | QT_FONT_DPI=100000    | -   | fails: cannot open the display: the windows cannot be drawn at a scale of 1041.67 (QT_SCALE_FACTOR, QT_FONT_DPI)"
-    "screen-15-bit     | xvfb-15 | -                     | 0.5 | computes: 15 bits draw and take keys"
-    "home-unwritable   | xvfb    | HOME=/proc            | -   | runs, Esc ends it"
-    "locale-missing    | xvfb    | LANG=xx_XX.UTF-8      | 0.5 | computes: the C locale's point"
-    "locale-arabic     | xvfb    | LANG=ar_EG.UTF-8      | 0٫5 | computes: U+066B is the separator"
-    "locale-arabic-dot | xvfb    | LANG=ar_EG.UTF-8      | 0.5 | warns: the point is not a separator there"
-    "sigterm-in-box    | xvfb    | -                     | -   | ends on SIGTERM with a message box open"
-    "qt-options        | xvfb    | -                     | -   | ignores -reverse: the same picture as without it"
+    "no-display        | none    | -                     | -        | -     | fails        | no graphical desktop to show the window on"
+    "x-refused         | none    | DISPLAY=:9999         | -        | -     | fails        | cannot open the display: could not connect to display :9999"
+    "x-garbage         | none    | DISPLAY=garbage       | -        | -     | fails        | cannot open the display: could not connect to display garbage"
+    "wayland-bogus     | none    | WAYLAND_DISPLAY=bogus | -        | -     | fails        | cannot open the display: Failed to create wl_display"
+    "platform-bogus    | none    | QT_QPA_PLATFORM=bogus | -        | -     | fails        | cannot open the display: Could not find the Qt platform plugin \"bogus\""
+    "screen-8-bit      | xvfb-8  | -                     | -        | -     | fails        | cannot open the display: its screen has 8-bit colour"
+    "scale-zero        | xvfb    | QT_SCALE_FACTOR=0     | -        | -     | fails        | cannot open the display: the windows cannot be drawn at a scale of 0 (QT_SCALE_FACTOR, QT_FONT_DPI)"
+    "scale-nan         | xvfb    | QT_SCALE_FACTOR=nan   | -        | -     | fails        | cannot open the display: the windows cannot be drawn at a scale of nan (QT_SCALE_FACTOR, QT_FONT_DPI)"
+    "scale-huge        | xvfb    | QT_SCALE_FACTOR=1000  | -        | -     | fails        | cannot open the display: the windows cannot be drawn at a scale of 1000 (QT_SCALE_FACTOR, QT_FONT_DPI)"
+    "font-dpi-huge     | xvfb    | QT_FONT_DPI=100000    | -        | -     | fails        | cannot open the display: the windows cannot be drawn at a scale of 1041.67 (QT_SCALE_FACTOR, QT_FONT_DPI)"
+    "screen-15-bit     | xvfb-15 | -                     | -        | 0.5   | reads-hours  | 15 bits draw and take keys"
+    "home-unwritable   | xvfb    | HOME=/proc            | -        | -     | esc-ends     | -"
+    "locale-missing    | xvfb    | LANG=xx_XX.UTF-8      | -        | 0.5   | reads-hours  | the C locale's point"
+    "locale-arabic     | xvfb    | LANG=ar_EG.UTF-8      | -        | 0٫5   | reads-hours  | U+066B is the separator"
+    "locale-arabic-dot | xvfb    | LANG=ar_EG.UTF-8      | -        | 0.5   | warns        | the point is not a separator there"
+    "sigterm-in-box    | xvfb    | -                     | -        | -     | sigterm-ends | -"
+    "qt-options        | xvfb    | -                     | -reverse | -     | same-picture | Qt's options are not the program's"
 )
+behaviours=" fails esc-ends reads-hours warns sigterm-ends same-picture "
 
-row=
-for candidate in "${cases[@]}"; do
-    [[ ${candidate%% *} == "$name" ]] && row=$candidate
-done
-[[ -n $row ]] || { echo "no case $name"; exit 2; }
-IFS='|' read -r _ display environment typed outcome <<<"$row"
-trim() { sed -E 's/^ +| +$//g' <<<"$1"; }
-display=$(trim "$display") environment=$(trim "$environment")
-typed=$(trim "$typed") outcome=$(trim "$outcome")
+# row CASE: sets the row's fields; fails on a case not in the table or a
+# behaviour not in the list.
+row() {
+    local candidate fields i
+    for candidate in "${cases[@]}"; do
+        IFS='|' read -r -a fields <<<"$candidate"
+        for i in "${!fields[@]}"; do
+            [[ ${fields[$i]} =~ ^\ *(.*[^ ])\ *$ ]] && fields[$i]=${BASH_REMATCH[1]}
+        done
+        [[ ${fields[0]} == "$1" ]] || continue
+        name=${fields[0]} display=${fields[1]} environment=${fields[2]} argument=${fields[3]}
+        typed=${fields[4]} behaviour=${fields[5]} message=${fields[6]}
+        [[ $behaviours == *" $behaviour "* ]] || { echo "case $name: no behaviour $behaviour"; exit 2; }
+        return 0
+    done
+    echo "no case $1"
+    exit 2
+}
+
+if [[ ${1:-} == --list ]]; then
+    for candidate in "${cases[@]}"; do
+        row "${candidate%% *}"
+        echo "$name"
+    done
+    exit 0
+fi
+program=$1
+row "$2"
 # A mutant that aborts must not leave a core file in the build tree.
 ulimit -c 0
-[[ -n ${QBC_START_ON_XVFB:-} ]] || echo "case $name: $environment -> $outcome"
+[[ -n ${QBC_START_ON_XVFB:-} ]] || echo "case $name: $environment $argument -> $behaviour: $message"
 
 # The display cases run on their own X server, without a window manager.
 if [[ $display == xvfb* && -z ${QBC_START_ON_XVFB:-} ]]; then
@@ -58,11 +87,13 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 env=()
 [[ $environment == - ]] || env=("$environment")
+arguments=()
+[[ $argument == - ]] || arguments=("$argument")
 
-if [[ $outcome == fails:* ]]; then
-    expected=${outcome#fails: }
+if [[ $behaviour == fails ]]; then
+    expected=$message
     set +e
-    err=$(env "${env[@]}" timeout 20 "$program" 2>&1 >/dev/null)
+    err=$(env "${env[@]}" timeout 20 "$program" "${arguments[@]}" 2>&1 >/dev/null)
     status=$?
     set -e
     lines=$(grep -c '' <<<"$err" || true)
@@ -122,18 +153,18 @@ forward_hours() {
     xdotool key Return
 }
 
-case $outcome in
-runs*)
-    start
+case $behaviour in
+esc-ends)
+    start "${arguments[@]}"
     sleep 1
     xdotool key Escape
     ends_within 10
     [[ $status -eq 0 ]] || { echo "FAIL: Esc ended it with status $status"; exit 1; }
     ;;
-computes* | warns*)
-    start
+reads-hours | warns)
+    start "${arguments[@]}"
     forward_hours "$typed"
-    if [[ $outcome == computes* ]]; then
+    if [[ $behaviour == reads-hours ]]; then
         no_warning || { echo "FAIL: $typed hours was not read as half an hour"; exit 1; }
     else
         warning_shown || { echo "FAIL: $typed hours was read as a number"; exit 1; }
@@ -141,8 +172,8 @@ computes* | warns*)
     kill -TERM "$pid"
     ends_within 10
     ;;
-ends\ on\ SIGTERM*)
-    start
+sigterm-ends)
+    start "${arguments[@]}"
     xdotool key alt+f
     warning_shown || { echo "FAIL: Forward Calculate with nothing ticked showed no warning"; exit 1; }
     kill -TERM "$pid"
@@ -150,19 +181,19 @@ ends\ on\ SIGTERM*)
     # Qt leaves SIGTERM to its default: the process ends by that signal.
     [[ $status -eq 143 ]] || { echo "FAIL: ended with status $status, not by SIGTERM (143)"; exit 1; }
     ;;
-ignores*)
+same-picture)
     shot() { xwd -silent -id "$window" >"$1"; }
     pictures=$(mktemp -d)
     start
     shot "$pictures/plain"
     kill -TERM "$pid"; ends_within 10
-    start -reverse
-    shot "$pictures/reverse"
+    start "${arguments[@]}"
+    shot "$pictures/with"
     kill -TERM "$pid"; ends_within 10
     # A mirrored window differs in thousands of bytes.
-    differing=$(cmp -l "$pictures/plain" "$pictures/reverse" | wc -l || true)
+    differing=$(cmp -l "$pictures/plain" "$pictures/with" | wc -l || true)
     rm -rf "$pictures"
-    [[ $differing -lt 100 ]] || { echo "FAIL: -reverse changed $differing bytes of the window's picture"; exit 1; }
+    [[ $differing -lt 100 ]] || { echo "FAIL: $argument changed $differing bytes of the window's picture"; exit 1; }
     ;;
 esac
-echo "ok: $outcome"
+echo "ok: $name"
