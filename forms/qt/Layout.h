@@ -1,6 +1,7 @@
 // Twips, fonts, the icon and key codes: what the two Qt windows share.
 #pragma once
 
+#include "CentreOnScreen.h"
 #include "forms/Keys.h"
 
 #include <QFont>
