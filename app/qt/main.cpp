@@ -4,6 +4,7 @@
 // (QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY) as Qt reads it, XWayland first
 // on a Wayland desktop.
 #include "Version.h"
+#include "forms/qt/AccessibleFactory.h"
 #include "forms/qt/Layout.h"
 #include "forms/qt/frmMain.h"
 #include "shell/Identity.h"
@@ -60,6 +61,7 @@ int main(int argc, char* argv[])
     // Only End_Program ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    qbc::qt::Install_Accessible_Factory();
     qbc::NativeDesktop desktop;
     qbc::NumFormat format;
     format.decimal_separator = QLocale::system().decimalPoint().toStdString();

@@ -1,11 +1,10 @@
 #include "Build.h"
 
-#include "Accessible.h"
-#include "EditBoxAccessible.h"
 #include "EditBoxInput.h"
 #include "FocusMarks.h"
 #include "Layout.h"
 #include "LengthBound.h"
+#include "LinkLabel.h"
 #include "RowCheckBox.h"
 #include "WindowStyle.h"
 #include "forms/AccessibleNames.h"
@@ -109,8 +108,6 @@ void Set_Fore_Color(QWidget& control, Rgb designed, QPalette::ColorRole own, boo
 
 std::vector<QWidget*> Build_Controls(QWidget& window, const WindowDesign& design)
 {
-    Install_Accessible_Factory();
-    Install_Edit_Box_Accessible_Factory();
     window.setObjectName(To_Q(design.name));
     window.setWindowTitle(To_Q(design.caption));
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint

@@ -1,7 +1,6 @@
 #include "EditBoxInput.h"
 
 #include "ClipboardRead.h"
-#include "EditBoxAccessible.h"
 #include "Layout.h"
 #include "forms/Keys.h"
 
@@ -43,7 +42,6 @@ EditBoxInput::EditBoxInput(int bound, QLineEdit* box)
     , m_box(box)
 {
     box->installEventFilter(this);
-    Install_Edit_Box_Accessible_Factory();
 }
 
 EditBoxInput* EditBoxInput::Of(const QLineEdit* box)
