@@ -1,9 +1,10 @@
 // The windows' event handling over fake controls: what both front ends share.
 #include "forms/Centring.h"
-#include "forms/Keys.h"
+#include "forms/Paste.h"
 #include "forms/frmAboutLogic.h"
 #include "forms/frmMainDesign.h"
 #include "forms/frmMainLogic.h"
+#include "forms/qt/KeyStroke.h"
 
 #include "core/Presets.h"
 
@@ -20,6 +21,7 @@
 #include <vector>
 
 using namespace qbc;
+using namespace qbc::qt;
 
 namespace {
 

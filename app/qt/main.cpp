@@ -5,7 +5,7 @@
 // on a Wayland desktop.
 #include "Version.h"
 #include "forms/qt/AccessibleFactory.h"
-#include "forms/qt/Layout.h"
+#include "forms/qt/Fonts.h"
 #include "forms/qt/frmMain.h"
 #include "shell/Identity.h"
 #include "shell/NativeDesktop.h"

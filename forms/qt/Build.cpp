@@ -2,10 +2,11 @@
 
 #include "EditBoxInput.h"
 #include "FocusMarks.h"
-#include "Layout.h"
+#include "Fonts.h"
 #include "LengthBound.h"
 #include "LinkLabel.h"
 #include "RowCheckBox.h"
+#include "Twips.h"
 #include "WindowStyle.h"
 #include "forms/AccessibleNames.h"
 #include "shell/qt/QtText.h"

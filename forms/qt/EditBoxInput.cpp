@@ -1,8 +1,8 @@
 #include "EditBoxInput.h"
 
 #include "ClipboardRead.h"
-#include "Layout.h"
-#include "forms/Keys.h"
+#include "KeyStroke.h"
+#include "forms/Paste.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "forms/frmAboutDesign.h"
 #include "forms/frmMainDesign.h"
-#include "forms/qt/Layout.h"
+#include "forms/qt/Twips.h"
 #include "forms/qt/frmAbout.h"
 #include "forms/qt/frmMain.h"
 #include "tests/RecordingDesktop.h"
