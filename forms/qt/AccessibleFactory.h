@@ -6,8 +6,8 @@
 namespace qbc::qt {
 
 // Installs the factory for those interfaces, once, before any window is
-// made. The program's start calls it: the factory knows every window, so
-// no window can install it without including itself.
+// made. The program's start calls it: the factory knows every window, so it
+// sits above them, and no window or control installs it.
 void Install_Accessible_Factory();
 
 } // namespace qbc::qt
