@@ -7,6 +7,7 @@
 //   clipboard_qt [MEGABYTES [PASTES]]     (defaults 10 and 10)
 //
 // Needs an X server: scripts/with-x-server starts one.
+#include "forms/qt/AccessibleFactory.h"
 #include "forms/qt/frmMain.h"
 #include "shell/Desktop.h"
 
@@ -64,6 +65,7 @@ int main(int argc, char* argv[])
     const long pastes = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 10;
 
     SilentDesktop desktop;
+    qbc::qt::Install_Accessible_Factory();
     qbc::qt::frmMain window(desktop, qbc::NumFormat {});
     window.show();
     QApplication::processEvents();

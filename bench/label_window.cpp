@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     QWidget window;
     window.setWindowTitle("One label");
     window.setFixedSize(449, 311);
-    // The program's window font (forms/qt/Layout.cpp, Window_Font), spelt
+    // The program's window font (forms/qt/Fonts.cpp, Window_Font), spelt
     // out so that the floor links no part of the program.
     QFont font;
     font.setFamilies({ "Liberation Sans", "Arial" });

@@ -6,6 +6,7 @@
 //
 // Runs on whatever platform Qt picks: scripts/with-x-server for a real X server, or
 // QT_QPA_PLATFORM=offscreen.
+#include "forms/qt/AccessibleFactory.h"
 #include "forms/qt/frmMain.h"
 #include "shell/Desktop.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char* argv[])
     const long every = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 500;
 
     SilentDesktop desktop;
+    qbc::qt::Install_Accessible_Factory();
     qbc::qt::frmMain window(desktop, qbc::NumFormat {});
     window.show();
     Settle();

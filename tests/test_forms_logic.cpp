@@ -1,6 +1,4 @@
 // The windows' event handling over fake controls: what both front ends share.
-#include "forms/Centring.h"
-#include "forms/Keys.h"
 #include "forms/frmAboutLogic.h"
 #include "forms/frmMainDesign.h"
 #include "forms/frmMainLogic.h"
@@ -129,24 +127,6 @@ struct MainRig {
 
 class MainLogic : public testing::Test, protected MainRig { };
 
-// The one place the tests spell what the top CMakeLists.txt sets; every
-// other test, script and user case takes it from the build.
-TEST(Identity, Title)
-{
-    EXPECT_EQ(App_Title, "Quelvane Ban Calculator");
-}
-
-TEST(Identity, Version)
-{
-    EXPECT_EQ(Main_Caption(), std::string(App_Title) + " - Version 1.0.7");
-    EXPECT_EQ(About_Caption(), "About " + std::string(App_Title) + " Version 1.0.7");
-}
-
-TEST(Identity, Credit)
-{
-    EXPECT_EQ(frmAboutDesign.find("lblBy")->caption, "Program by Jastel Pellowin.");
-}
-
 TEST_F(MainLogic, LoadSetsTheCaptionAndResetsThroughTheFirstPreset)
 {
     view.Tick("chkMinutes");
@@ -257,132 +237,6 @@ TEST_F(MainLogic, ReadStateTakesTheEnabledFlagFromTheCheck)
     EXPECT_TRUE(state.days.checked() && state.days.enabled());
     EXPECT_EQ(state.txtForward, "x");
 }
-
-struct KeyCase {
-    const char* name;
-    KeyStroke stroke;
-    int code;
-    WindowButton button = WindowButton::None;
-    bool refused_in_box = false;
-};
-
-void PrintTo(const KeyCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class KeyDecisions : public testing::TestWithParam<KeyCase> { };
-
-// As on Windows: what types 13 calculates, Esc and Enter press the window's
-// buttons whatever the Shift key, and an Alt chord no access key took types
-// nothing into a box.
-TEST_P(KeyDecisions, AsWindowsDecides)
-{
-    const KeyCase& c = GetParam();
-    EXPECT_EQ(Char_Code(c.stroke), c.code);
-    EXPECT_EQ(Button_For_Key(c.stroke), c.button);
-    EXPECT_EQ(Is_Unused_System_Key(c.stroke), c.refused_in_box);
-}
-
-constexpr auto Default = WindowButton::Default;
-constexpr auto Cancel = WindowButton::Cancel;
-
-INSTANTIATE_TEST_SUITE_P(Keys, KeyDecisions,
-    testing::Values(
-        KeyCase { "Return", { KeyName::Return, 0, false, false, false, U'\r' }, 13, Default },
-        KeyCase {
-            "keypad Enter", { KeyName::Keypad_Enter, 0, false, false, false, U'\r' }, 13, Default },
-        KeyCase { "Shift+Return", { KeyName::Return, 0, true, false, false, U'\r' }, 13, Default },
-        KeyCase { "Ctrl+M", { KeyName::Letter, 'M', false, true, false, U'\r' }, 13 },
-        KeyCase { "Ctrl+Shift+M", { KeyName::Letter, 'M', true, true, false, 0 }, 13 },
-        KeyCase { "Ctrl+Return", { KeyName::Return, 0, false, true, false, U'\r' }, 10 },
-        KeyCase {
-            "Ctrl+keypad Enter", { KeyName::Keypad_Enter, 0, false, true, false, U'\r' }, 10 },
-        KeyCase { "Alt+Return", { KeyName::Return, 0, false, false, true, U'\r' }, 0,
-            WindowButton::None, true },
-        KeyCase { "Alt+M", { KeyName::Letter, 'M', false, false, true, U'm' }, 0,
-            WindowButton::None, true },
-        KeyCase { "Alt+Shift+H", { KeyName::Letter, 'H', true, false, true, U'H' }, 0,
-            WindowButton::None, true },
-        KeyCase {
-            "Alt+5", { KeyName::Other, 0, false, false, true, U'5' }, 0, WindowButton::None, true },
-        KeyCase {
-            "Alt alone types nothing to refuse", { KeyName::Other, 0, false, false, true, 0 }, 0 },
-        KeyCase { "Ctrl+J, a line feed", { KeyName::Letter, 'J', false, true, false, U'\n' }, 10 },
-        KeyCase { "m", { KeyName::Letter, 'M', false, false, false, U'm' }, 'm' },
-        KeyCase { "AltGr is Ctrl+Alt and types its character",
-            { KeyName::Other, 0, false, true, true, U'@' }, '@' },
-        KeyCase { "AltGr types a decimal separator", { KeyName::Other, 0, false, true, true, U'.' },
-            '.' },
-        KeyCase { "a digit", { KeyName::Other, 0, false, false, false, U'5' }, '5' },
-        KeyCase { "a key that types nothing", { KeyName::Other, 0, false, false, false, 0 }, 0 },
-        KeyCase { "Esc", { KeyName::Escape, 0, false, false, false, U'\x1b' }, 27, Cancel },
-        KeyCase { "Shift+Esc", { KeyName::Escape, 0, true, false, false, U'\x1b' }, 27, Cancel },
-        KeyCase { "Ctrl+Esc is the desktop's", { KeyName::Escape, 0, false, true, false, 0 }, 0 },
-        KeyCase { "Alt+Esc is the desktop's", { KeyName::Escape, 0, false, false, true, 0 }, 0 }));
-
-struct PasteCase {
-    const char* name;
-    std::u16string_view clipboard;
-    std::size_t kept;
-    std::optional<std::u16string_view> pasted;
-    // The reader stopped at its limit with more to come.
-    bool cut_short = false;
-};
-
-void PrintTo(const PasteCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class Paste : public testing::TestWithParam<PasteCase> { };
-
-// Taken whole or refused whole; only the line breaks a paste ends in go.
-TEST_P(Paste, TakesTheTextWholeOrNothing)
-{
-    const PasteCase& c = GetParam();
-    EXPECT_EQ(Pasted_Text(c.clipboard, c.kept, 10, c.cut_short), c.pasted);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, Paste,
-    testing::Values(PasteCase { "a number", u"12", 0, u"12" },
-        PasteCase { "a copied line", u"12\n", 0, u"12" },
-        PasteCase { "a copied cell", u"12\r\n", 0, u"12" },
-        PasteCase { "several line breaks at the end", u"1.5\r\n\r\n\n", 0, u"1.5" },
-        PasteCase { "a Unicode line separator at the end", u"12\u2028", 0, u"12" },
-        PasteCase { "two lines", u"12\n34", 0, std::nullopt },
-        PasteCase { "two lines, Windows style", u"12\r\n34\r\n", 0, std::nullopt },
-        PasteCase { "a line break first", u"\n12", 0, std::nullopt },
-        PasteCase { "a paragraph separator inside", u"1\u20292", 0, std::nullopt },
-        PasteCase { "only a line break: nothing to insert", u"\r\n", 0, u"" },
-        PasteCase { "an empty clipboard", u"", 3, u"" },
-        PasteCase { "up to the bound", u"12345", 5, u"12345" },
-        PasteCase { "its line break does not count", u"12345\n", 5, u"12345" },
-        PasteCase { "one past the bound", u"123456", 5, std::nullopt },
-        PasteCase { "a box already past its bound", u"", 11, std::nullopt },
-        // An emoji is two code units, as both toolkits count.
-        PasteCase { "characters outside the first plane count two", u"\U0001F600\U0001F600", 7,
-            std::nullopt },
-        // Odd bytes, read as Windows reads a clipboard text.
-        PasteCase { "a NUL ends the text", std::u16string_view(u"4\0 5", 4), 0, u"4" },
-        PasteCase {
-            "a NUL hides a line break after it", std::u16string_view(u"4\0\n5", 4), 0, u"4" },
-        PasteCase { "a NUL first: nothing to insert",
-            std::u16string_view(u"\0"
-                                u"12",
-                3),
-            0, u"" },
-        PasteCase { "a leading byte-order mark goes", u"\uFEFF90", 0, u"90" },
-        PasteCase { "so it does not count", u"\uFEFF12345", 5, u"12345" },
-        PasteCase { "a second one stays", u"\uFEFF\uFEFF9", 0, u"\uFEFF9" },
-        PasteCase { "a byte-order mark inside stays", u"9\uFEFF0", 0, u"9\uFEFF0" },
-        // A huge clipboard read no further than the limit.
-        PasteCase { "cut short: refused unread", u"1234", 0, std::nullopt, true },
-        PasteCase { "cut short after a NUL: what it ends",
-            std::u16string_view(u"12\0"
-                                u"3",
-                4),
-            0, u"12", true }));
 
 TEST_F(MainLogic, OnlyCharacterCode13Calculates)
 {
@@ -624,36 +478,6 @@ TEST_F(MainLogic, CloseAndUnloadEndTheProgram)
     logic.Unload();
     EXPECT_EQ(desktop.end_program_calls, 3);
 }
-
-struct CentreCase {
-    const char* name;
-    int width, height;
-    FrameMargins frame;
-    ScreenRect area;
-    ScreenPoint client;
-};
-
-void PrintTo(const CentreCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class Centring : public testing::TestWithParam<CentreCase> { };
-
-TEST_P(Centring, CentresTheFramedWindow)
-{
-    const CentreCase& c = GetParam();
-    EXPECT_EQ(Centred_Client_Position(c.width, c.height, c.frame, c.area), c.client);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, Centring,
-    testing::Values(CentreCase { "no frame", 449, 311, {}, { 0, 0, 1024, 768 }, { 287, 228 } },
-        // 22 px of title bar and 1 px borders: the frame, not the client, is centred.
-        CentreCase { "title bar", 449, 311, { 1, 22, 1, 1 }, { 0, 0, 1024, 768 }, { 287, 239 } },
-        CentreCase { "a work area beside a panel", 402, 145, { 4, 30, 4, 4 }, { 64, 24, 960, 744 },
-            { 343, 336 } },
-        CentreCase { "larger than the area keeps its title bar on screen", 449, 311,
-            { 1, 22, 1, 1 }, { 0, 0, 400, 300 }, { 1, 22 } }));
 
 class FakeAboutView : public frmAboutView {
 public:

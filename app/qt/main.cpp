@@ -6,7 +6,9 @@
 #include "Version.h"
 #include "forms/frmAboutDesign.h"
 #include "forms/frmMainDesign.h"
-#include "forms/qt/Layout.h"
+#include "forms/qt/AccessibleFactory.h"
+#include "forms/qt/Fonts.h"
+#include "forms/qt/Twips.h"
 #include "forms/qt/frmMain.h"
 #include "shell/Identity.h"
 #include "shell/qt/QtDesktop.h"
@@ -90,6 +92,7 @@ int main(int argc, char* argv[])
     // Only End_Program ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    qbc::qt::Install_Accessible_Factory();
     qbc::qt::QtDesktop desktop;
     qbc::NumFormat format;
     format.decimal_separator = QLocale::system().decimalPoint().toStdString();

@@ -44,7 +44,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
         CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
         instance, nullptr);
 #ifdef QBC_LABEL
-    // The program's dialog font at 96 dpi (forms/win32/Layout.cpp), spelt
+    // The program's dialog font at 96 dpi (forms/win32/Fonts.cpp), spelt
     // out so that the floor links no part of the program.
     LOGFONTW face {};
     face.lfHeight = -MulDiv(825, 96, 7200);

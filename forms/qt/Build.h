@@ -1,10 +1,10 @@
 // Builds a Qt window's controls from its design table.
 #pragma once
 
+#include "PictureBox.h"
 #include "forms/Design.h"
 
-#include <QIcon>
-#include <QLabel>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 
@@ -57,34 +57,10 @@ private:
     std::vector<QWidget*> m_controls;
 };
 
-// A borderless picture that takes the focus and shows it with a ring on its
-// edge. It draws the picture for the screen's scale factor, not stretched.
-class PictureBox final : public QLabel {
-public:
-    explicit PictureBox(QWidget* parent);
-
-    void Set_Picture(const QIcon& picture);
-
-protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    void Show_Picture();
-
-    QIcon m_picture;
-    bool m_dark_edge = true;
-};
-
 // The designed text colour where it is legible on the window's background,
 // else the nearest of its hue that is; in a high-contrast palette, the
 // palette's own colour for the role where OWN_WINS (WindowStyle::Text_Colour).
 void Set_Fore_Color(QWidget& control, Rgb designed, QPalette::ColorRole own = QPalette::WindowText,
     bool own_wins = true);
-
-// Moves the window so that it, frame included, is centred on its screen's
-// available area, now and again once a window manager has framed it: the
-// frame's size is known only then.
-void Centre_On_Screen(QWidget& window);
 
 } // namespace qbc::qt

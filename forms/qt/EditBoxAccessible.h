@@ -3,8 +3,9 @@
 
 namespace qbc::qt {
 
-// Installs, once, before any box is made, the factory whose edit-box interface writes through the
+// Installs, once, the factory whose edit-box interface writes through the
 // box's input rules (EditBoxInput) instead of straight into the box.
+// Install_Accessible_Factory calls it, before any box is made.
 void Install_Edit_Box_Accessible_Factory();
 
 } // namespace qbc::qt

@@ -1,9 +1,8 @@
 #include "EditBoxInput.h"
 
 #include "ClipboardRead.h"
-#include "EditBoxAccessible.h"
-#include "Layout.h"
-#include "forms/Keys.h"
+#include "KeyStroke.h"
+#include "forms/Paste.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,7 +42,6 @@ EditBoxInput::EditBoxInput(int bound, QLineEdit* box)
     , m_box(box)
 {
     box->installEventFilter(this);
-    Install_Edit_Box_Accessible_Factory();
 }
 
 EditBoxInput* EditBoxInput::Of(const QLineEdit* box)

@@ -17,6 +17,20 @@
 
 namespace qbc::win32 {
 
+// Twips to pixels at the window's DPI; 15 twips are a pixel at 96 dpi.
+class Scale {
+public:
+    explicit Scale(int dpi)
+        : m_dpi(dpi)
+    {
+    }
+    int operator()(int twips) const { return MulDiv(twips, m_dpi, 1440); }
+    int dpi() const { return m_dpi; }
+
+private:
+    int m_dpi;
+};
+
 int System_Dpi();
 
 // The DPI of the monitor the window is on: the window's own on Windows 10,

@@ -1,7 +1,9 @@
 #include "Layout.h"
 
+#include "ControlPointer.h"
+#include "Fonts.h"
+#include "PictureBox.h"
 #include "forms/Centring.h"
-#include "forms/Contrast.h"
 #include "forms/win32/Dpi.h"
 #include "shell/win32/Text.h"
 
@@ -13,186 +15,6 @@
 namespace qbc::win32 {
 
 namespace {
-
-// A font whose em is that many pixels tall.
-HFONT Make_Font(const wchar_t* face, int pixels, bool bold, bool underline)
-{
-    LOGFONTW font {};
-    font.lfHeight = -pixels;
-    font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-    font.lfUnderline = underline;
-    font.lfCharSet = DEFAULT_CHARSET;
-    font.lfQuality = DEFAULT_QUALITY;
-    lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
-    return CreateFontIndirectW(&font);
-}
-
-HFONT Make_Font(
-    const wchar_t* face, int hundredths_of_points, bool bold, bool underline, const Scale& scale)
-{
-    return Make_Font(face, MulDiv(hundredths_of_points, scale.dpi(), 7200), bold, underline);
-}
-
-// The size of a face's own design, in pixels from the baseline up.
-int Em_Height(HDC dc, HFONT font)
-{
-    const HGDIOBJ previous = SelectObject(dc, font);
-    TEXTMETRICW metrics {};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    return metrics.tmHeight - metrics.tmInternalLeading;
-}
-
-// One line of text as a static control draws it, & marking an access key.
-int Text_Width(HDC dc, HFONT font, const std::wstring& text)
-{
-    const HGDIOBJ previous = SelectObject(dc, font);
-    RECT box {};
-    DrawTextW(dc, text.c_str(), -1, &box, DT_CALCRECT | DT_SINGLELINE);
-    SelectObject(dc, previous);
-    return box.right - box.left;
-}
-
-constexpr int Dialog_Size = 825; // MS Sans Serif 8.25 pt, as the design's fonts
-
-// The layout's widths are measured in the classic dialog font, MS Sans Serif
-// 8.25 pt. Its bitmaps stop at the size for 144 dpi, and past that its text
-// would stay that size in controls laid out larger; Wine's have no bold
-// above 96 dpi. There its scalable twin Microsoft Sans Serif stands in
-// (Wine draws it as Liberation Sans), at the largest size within a tenth of
-// 8.25 pt that keeps the text as wide as MS Sans Serif's at 96 dpi, scaled,
-// and every one-line caption of the window inside its box. Tahoma ("MS
-// Shell Dlg 2") is about a tenth wider and wraps the longer About labels
-// out of their boxes.
-HFONT Sans_Font(
-    bool bold, bool underline, FontChoice choice, const WindowDesign& design, const Scale& scale)
-{
-    HFONT bitmap = Make_Font(L"MS Sans Serif", Dialog_Size, bold, underline, scale);
-    HDC dc = CreateCompatibleDC(nullptr);
-    const int wanted = MulDiv(Dialog_Size, scale.dpi(), 7200);
-    if (scale.dpi() == 96 || (!bold && Em_Height(dc, bitmap) * 10 >= wanted * 9)) {
-        DeleteDC(dc);
-        return bitmap;
-    }
-    DeleteObject(bitmap);
-    // MS Sans Serif 8.25 pt draws the sample 389 pixels wide at 96 dpi, 453
-    // in bold. Measured once: under Wine a process started at another DPI
-    // maps that size to another of its bitmaps.
-    const std::wstring sample = L"ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789";
-    const int widest = MulDiv(bold ? 453 : 389, scale.dpi(), 96);
-    const auto fits = [&](HFONT font) {
-        if (Text_Width(dc, font, sample) > widest)
-            return false;
-        for (const ControlDesign& control : design.controls) {
-            const bool one_line = (control.kind == ControlKind::Label && !control.word_wrap)
-                || control.kind == ControlKind::Link_Label;
-            if (one_line && control.font == choice
-                && Text_Width(dc, font, Widen(control.caption)) >= scale(control.place.width))
-                return false;
-        }
-        return true;
-    };
-    HFONT font = nullptr;
-    for (int pixels = wanted * 11 / 10; pixels >= wanted * 9 / 10; --pixels) {
-        if (font)
-            DeleteObject(font);
-        font = Make_Font(L"Microsoft Sans Serif", pixels, bold, underline);
-        if (fits(font))
-            break;
-    }
-    DeleteDC(dc);
-    return font;
-}
-
-} // namespace
-
-Fonts::Fonts(const Scale& scale, const WindowDesign& design)
-    : m_fonts {
-        Sans_Font(false, false, FontChoice::Window_Default, design, scale),
-        Sans_Font(true, false, FontChoice::Sans_Bold, design, scale),
-        Sans_Font(true, true, FontChoice::Link, design, scale),
-        Make_Font(L"Trebuchet MS", 1125, true, false, scale),
-    }
-{
-}
-
-Fonts::~Fonts()
-{
-    for (HFONT font : m_fonts)
-        DeleteObject(font);
-}
-
-namespace {
-
-constexpr wchar_t Picture_Class[] = L"QbcPictureBox";
-
-// A borderless picture that takes the focus, as the logo box does.
-LRESULT CALLBACK Picture_Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
-{
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC target = BeginPaint(window, &paint);
-        if (auto logo = reinterpret_cast<HBITMAP>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-            BITMAP size;
-            GetObjectW(logo, sizeof size, &size);
-            RECT box;
-            GetClientRect(window, &box);
-            HDC source = CreateCompatibleDC(target);
-            HGDIOBJ previous = SelectObject(source, logo);
-            SetStretchBltMode(target, HALFTONE);
-            StretchBlt(target, 0, 0, box.right, box.bottom, source, 0, 0, size.bmWidth,
-                size.bmHeight, SRCCOPY);
-            SelectObject(source, previous);
-            DeleteDC(source);
-        }
-        // The focus mark, as the desktop's controls draw theirs.
-        if (GetFocus() == window) {
-            RECT mark;
-            GetClientRect(window, &mark);
-            InflateRect(&mark, -1, -1);
-            DrawFocusRect(target, &mark);
-        }
-        EndPaint(window, &paint);
-        return 0;
-    }
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        InvalidateRect(window, nullptr, FALSE);
-        return 0;
-    case WM_LBUTTONDOWN:
-        SetFocus(window);
-        return 0;
-    }
-    return DefWindowProcW(window, message, wparam, lparam);
-}
-
-void Register_Picture_Class()
-{
-    WNDCLASSW picture {};
-    picture.lpfnWndProc = Picture_Proc;
-    picture.hInstance = GetModuleHandleW(nullptr);
-    picture.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    // The colour's index, not its brush, which a change of colours replaces.
-    picture.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    picture.lpszClassName = Picture_Class;
-    RegisterClassW(&picture); // fails harmlessly when already registered
-}
-
-// The pointer over a control whose class has another.
-LRESULT CALLBACK Pointer_Proc(
-    HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id, DWORD_PTR cursor)
-{
-    switch (message) {
-    case WM_SETCURSOR:
-        SetCursor(reinterpret_cast<HCURSOR>(cursor));
-        return TRUE;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(control, Pointer_Proc, id);
-        break;
-    }
-    return DefSubclassProc(control, message, wparam, lparam);
-}
 
 constexpr DWORD Focusable = WS_TABSTOP | WS_GROUP;
 
@@ -316,11 +138,8 @@ void Create_Control(HWND parent, const WindowDesign& window, const ControlDesign
     if (design.kind == ControlKind::Frame)
         Draw_Classic(control);
     // An edit box has the text cursor of its own.
-    if (design.pointer != MousePointer::Default && design.kind != ControlKind::Edit_Box) {
-        const LPCWSTR cursor = design.pointer == MousePointer::Cross ? IDC_CROSS : IDC_IBEAM;
-        SetWindowSubclass(
-            control, Pointer_Proc, 0, reinterpret_cast<DWORD_PTR>(LoadCursorW(nullptr, cursor)));
-    }
+    if (design.kind != ControlKind::Edit_Box)
+        Set_Pointer(control, design.pointer);
 }
 
 // Every control to its place and font at a new DPI; the stacking stays.
@@ -352,59 +171,6 @@ void Report_No_Window()
 {
     OutputDebugStringW(L"quelvane-ban-calculator: cannot create its window; start it from a"
                        L" desktop session\n");
-}
-
-void Set_Picture(HWND picture, HBITMAP bitmap)
-{
-    SetWindowLongPtrW(picture, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(bitmap));
-    InvalidateRect(picture, nullptr, TRUE);
-}
-
-INT_PTR Label_Colours(HDC dc, HWND label, std::optional<Rgb> designed)
-{
-    // Read afresh at each paint, so a change of the system's colours is
-    // followed. The dialog's DC comes with black text whatever the scheme.
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    COLORREF text = GetSysColor(COLOR_BTNTEXT);
-    if (!IsWindowEnabled(label)) {
-        text = GetSysColor(COLOR_GRAYTEXT);
-    } else if (designed) {
-        const Rgb shown =
-            Legible_Color(*designed, { GetRValue(face), GetGValue(face), GetBValue(face) });
-        text = RGB(shown.red, shown.green, shown.blue);
-    }
-    SetTextColor(dc, text);
-    SetBkColor(dc, face);
-    SetBkMode(dc, TRANSPARENT);
-    return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
-}
-
-void Follow_New_Colours(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
-{
-    // Every window hears of a new theme, but only top-level ones of new
-    // colours.
-    if (message == WM_SYSCOLORCHANGE)
-        for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-            SendMessageW(child, message, wparam, lparam);
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
-
-DWORD Window_Style(const WindowDesign& design)
-{
-    return WS_POPUP | WS_CAPTION | WS_SYSMENU | (design.min_button ? WS_MINIMIZEBOX : 0)
-        | (design.max_button ? WS_MAXIMIZEBOX : 0);
-}
-
-HWND Create_Empty_Dialog(DWORD style, HWND owner, DLGPROC procedure, void* self)
-{
-    // DLGTEMPLATE followed by empty menu, class and title; DWORD-aligned.
-    struct alignas(4) {
-        DLGTEMPLATE header;
-        WORD menu, window_class, title;
-    } dialog {};
-    dialog.header.style = style;
-    return CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &dialog.header, owner, procedure,
-        reinterpret_cast<LPARAM>(self));
 }
 
 WindowLayout::WindowLayout(const WindowDesign& design, int icon_resource)

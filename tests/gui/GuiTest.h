@@ -2,6 +2,8 @@
 // chosen, a watchdog for modal windows that nobody expects, and lookups.
 #pragma once
 
+#include "forms/qt/AccessibleFactory.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QTest>
@@ -112,7 +114,8 @@ template <typename Control> Control* Find(const QWidget& window, const char* nam
     } while (false)
 
 // Offscreen unless QT_QPA_PLATFORM says otherwise; only End_Program may end
-// the program, so the last window closing does not quit.
+// the program, so the last window closing does not quit. The accessible
+// interfaces are installed as the program's start installs them.
 #define QBC_GUI_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char* argv[])                                                               \
     {                                                                                              \
@@ -120,6 +123,7 @@ template <typename Control> Control* Find(const QWidget& window, const char* nam
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         QApplication app(argc, argv);                                                              \
         QApplication::setQuitOnLastWindowClosed(false);                                            \
+        qbc::qt::Install_Accessible_Factory();                                                     \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -5,7 +5,9 @@
 #include "OpenWindow.h"
 
 #include "core/Presets.h"
-#include "forms/qt/Layout.h"
+#include "forms/frmAboutDesign.h"
+#include "forms/frmMainDesign.h"
+#include "forms/qt/Twips.h"
 #include "forms/qt/frmAbout.h"
 #include "forms/qt/frmMain.h"
 #include "shell/Identity.h"
