@@ -294,7 +294,7 @@ LRESULT CALLBACK frmMain::Edit_Proc(
         }
         break;
     case WM_CHAR:
-        if (id == Main_Id("txtForward"))
+        if (static_cast<int>(id) == Main_Id("txtForward"))
             self->m_logic.Forward_KeyPress(static_cast<int>(wparam));
         else
             self->m_logic.Unit_KeyPress(static_cast<int>(wparam));
@@ -308,37 +308,32 @@ LRESULT CALLBACK frmMain::Edit_Proc(
     return DefSubclassProc(edit, message, wparam, lparam);
 }
 
-HWND frmMain::Item(std::string_view name) const
-{
-    return Item(Id_Of(frmMainDesign, name));
-}
-
-bool frmMain::Check_Value(std::string_view control) const
+bool frmMain::Check_Value(MainCheckBox control) const
 {
     return SendMessageW(Item(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void frmMain::Set_Check_Value(std::string_view control, bool checked)
+void frmMain::Set_Check_Value(MainCheckBox control, bool checked)
 {
     SendMessageW(Item(control), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-bool frmMain::Is_Enabled(std::string_view control) const
+bool frmMain::Is_Enabled(MainControl control) const
 {
     return IsWindowEnabled(Item(control)) != FALSE;
 }
 
-void frmMain::Set_Control_Enabled(std::string_view control, bool enabled)
+void frmMain::Set_Control_Enabled(MainControl control, bool enabled)
 {
     EnableWindow(Item(control), enabled);
 }
 
-std::string frmMain::Text(std::string_view control) const
+std::string frmMain::Text(MainEditBox control) const
 {
     return Window_Text(Item(control));
 }
 
-void frmMain::Set_Text(std::string_view control, std::string_view text)
+void frmMain::Set_Text(MainEditBox control, std::string_view text)
 {
     Set_Window_Text(Item(control), text);
 }
@@ -392,17 +387,18 @@ void frmMain::Restore()
         ShowWindow(m_hwnd, SW_RESTORE);
 }
 
-std::string frmMain::Focused_Control() const
+std::optional<MainControl> frmMain::Focused_Control() const
 {
     HWND focus = GetFocus();
     // A control's own child windows (a combo box's list) count as the control.
     while (focus && GetParent(focus) != m_hwnd)
         focus = GetParent(focus);
-    const ControlDesign* control = focus ? Design_Of(frmMainDesign, GetDlgCtrlID(focus)) : nullptr;
-    return control ? std::string(control->name) : std::string();
+    if (!focus)
+        return std::nullopt;
+    return Control_Of<frmMainDesign>(GetDlgCtrlID(focus));
 }
 
-void frmMain::Take_Focus(std::string_view control)
+void frmMain::Take_Focus(MainControl control)
 {
     SetActiveWindow(m_hwnd);
     // Through the dialog manager, so a push button given the focus shows as

@@ -22,20 +22,20 @@ public:
     void Show();
     HWND hwnd() const { return m_hwnd; }
 
-    bool Check_Value(std::string_view control) const override;
-    void Set_Check_Value(std::string_view control, bool checked) override;
-    bool Is_Enabled(std::string_view control) const override;
-    void Set_Control_Enabled(std::string_view control, bool enabled) override;
-    std::string Text(std::string_view control) const override;
-    void Set_Text(std::string_view control, std::string_view text) override;
+    bool Check_Value(MainCheckBox control) const override;
+    void Set_Check_Value(MainCheckBox control, bool checked) override;
+    bool Is_Enabled(MainControl control) const override;
+    void Set_Control_Enabled(MainControl control, bool enabled) override;
+    std::string Text(MainEditBox control) const override;
+    void Set_Text(MainEditBox control, std::string_view text) override;
     void Set_Caption(std::string_view caption) override;
     void Select_Preset(std::size_t index) override;
     void Set_Clipboard_Text(std::string_view text) override;
     void Announce(std::string_view message) override;
     void Set_Enabled(bool enabled) override;
     void Restore() override;
-    std::string Focused_Control() const override;
-    void Take_Focus(std::string_view control) override;
+    std::optional<MainControl> Focused_Control() const override;
+    void Take_Focus(MainControl control) override;
     void Show_About() override;
 
 private:
@@ -46,7 +46,7 @@ private:
     void On_Command(int id, int code);
     void On_Preset_Notification(int code);
     HWND Item(int id) const { return GetDlgItem(m_hwnd, id); }
-    HWND Item(std::string_view name) const;
+    HWND Item(MainControl control) const { return Item(Id_Of(control)); }
 
     Desktop& m_desktop;
     frmMainLogic m_logic;
