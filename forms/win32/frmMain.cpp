@@ -4,7 +4,6 @@
 #include "core/Presets.h"
 #include "forms/Keys.h"
 #include "forms/frmMainDesign.h"
-#include "forms/win32/Dpi.h"
 #include "frmAbout.h"
 #include "shell/win32/ResourceIds.h"
 #include "shell/win32/Text.h"
@@ -88,40 +87,28 @@ std::optional<std::wstring> Decided_Edit(HWND edit, const wchar_t* text, bool wh
 } // namespace
 
 frmMain::frmMain(Desktop& desktop, NumFormat format)
-    : m_desktop(desktop)
+    : Dialog(frmMainDesign, IDI_APPLICATION_ICON)
+    , m_desktop(desktop)
     , m_logic(*this, desktop, std::move(format))
-    , m_layout(frmMainDesign, IDI_APPLICATION_ICON)
 {
 }
 
-frmMain::~frmMain()
-{
-    if (m_hwnd)
-        DestroyWindow(m_hwnd);
-}
+// The About window goes first, while the window that owns it is still there.
+frmMain::~frmMain() = default;
 
 void frmMain::Load()
 {
-    m_hwnd = Create_Empty_Dialog(Window_Style(frmMainDesign), nullptr, Dialog_Proc, this);
-    Set_Window_Text(m_hwnd, frmMainDesign.caption);
-    m_layout.Size_And_Centre(m_hwnd);
+    Create(nullptr);
     m_logic.Load();
 }
 
-void frmMain::Show()
+void frmMain::Init_Controls()
 {
-    ShowWindow(m_hwnd, SW_SHOWNORMAL);
-    SetForegroundWindow(m_hwnd);
-}
-
-void frmMain::Create_Controls()
-{
-    m_layout.Create_Controls(m_hwnd);
-    Name_For_Screen_Readers(m_hwnd, frmMainDesign);
-    for (const ControlDesign& control : frmMainDesign.controls) {
+    for (std::size_t index = 0; index < frmMainDesign.controls.size(); ++index) {
+        const ControlDesign& control = frmMainDesign.controls[index];
         if (control.kind != ControlKind::Edit_Box)
             continue;
-        const int edit = Id_Of(frmMainDesign, control.name);
+        const int edit = Id_At(frmMainDesign, index);
         SetWindowSubclass(Item(edit), Edit_Proc, edit, reinterpret_cast<DWORD_PTR>(this));
         // 0 lifts the default limit of 32767 characters.
         SendMessageW(Item(edit), EM_SETLIMITTEXT, static_cast<WPARAM>(control.max_length), 0);
@@ -131,24 +118,11 @@ void frmMain::Create_Controls()
             reinterpret_cast<LPARAM>(Widen(preset.label).c_str()));
 }
 
-INT_PTR CALLBACK frmMain::Dialog_Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+INT_PTR frmMain::Message(UINT message, WPARAM wparam, LPARAM lparam)
 {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(window, DWLP_USER, lparam);
-        auto* self = reinterpret_cast<frmMain*>(lparam);
-        self->m_hwnd = window;
-        self->Create_Controls();
-        return TRUE;
-    }
-    auto* self = reinterpret_cast<frmMain*>(GetWindowLongPtrW(window, DWLP_USER));
-    if (!self)
-        return FALSE;
     switch (message) {
-    case WM_COMMAND:
-        self->On_Command(LOWORD(wparam), HIWORD(wparam));
-        return TRUE;
     case WM_UNDO_CUT_EDIT:
-        if (HWND box = self->Item(static_cast<int>(wparam)); SendMessageW(box, EM_CANUNDO, 0, 0)) {
+        if (HWND box = Item(static_cast<int>(wparam)); SendMessageW(box, EM_CANUNDO, 0, 0)) {
             SendMessageW(box, EM_UNDO, 0, 0);
             SendMessageW(box, EM_EMPTYUNDOBUFFER, 0, 0);
         }
@@ -162,37 +136,28 @@ INT_PTR CALLBACK frmMain::Dialog_Proc(HWND window, UINT message, WPARAM wparam, 
             return Label_Colours(
                 reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam), control->fore_color);
         return FALSE;
-    case WM_SYSCOLORCHANGE:
-    case WM_THEMECHANGED:
-        Follow_New_Colours(window, message, wparam, lparam);
-        return FALSE;
-    case WM_GETDPISCALEDSIZE:
-    case WM_DPICHANGED:
-    case WM_SIZE:
-        return self->m_layout.Dpi_Message(window, message, wparam, lparam);
     case WM_SYSCOMMAND:
         // A taskbar's Close posts SC_CLOSE, also while About keeps the window
         // disabled, when the default handling would drop it.
         if ((wparam & 0xFFF0) != SC_CLOSE)
             return FALSE;
-        self->m_logic.Unload();
-        return TRUE;
-    case WM_CLOSE:
-        // A task list's End task sends it whether the window is enabled or not.
-        self->m_logic.Unload();
+        Unload();
         return TRUE;
     case WM_ENDSESSION:
         if (wparam)
-            self->m_logic.Unload();
+            Unload();
         return TRUE;
-    case WM_NCDESTROY:
-        self->m_hwnd = nullptr;
-        return FALSE;
     }
     return FALSE;
 }
 
-void frmMain::On_Command(int id, int code)
+void frmMain::Unload()
+{
+    // A task list's End task sends WM_CLOSE whether the window is enabled or not.
+    m_logic.Unload();
+}
+
+void frmMain::Command(int id, int code)
 {
     if (id == Main_Id("lstPresets")) {
         On_Preset_Notification(code);
@@ -204,7 +169,7 @@ void frmMain::On_Command(int id, int code)
         // Emptying the undo buffer first tells the two apart afterwards.
         MessageBeep(MB_OK);
         SendMessageW(Item(id), EM_EMPTYUNDOBUFFER, 0, 0);
-        PostMessageW(m_hwnd, WM_UNDO_CUT_EDIT, static_cast<WPARAM>(id), 0);
+        PostMessageW(hwnd(), WM_UNDO_CUT_EDIT, static_cast<WPARAM>(id), 0);
         return;
     }
     if (code != BN_CLICKED)
@@ -340,7 +305,7 @@ void frmMain::Set_Text(MainEditBox control, std::string_view text)
 
 void frmMain::Set_Caption(std::string_view caption)
 {
-    Set_Window_Text(m_hwnd, caption);
+    Set_Window_Text(hwnd(), caption);
 }
 
 void frmMain::Select_Preset(std::size_t index)
@@ -357,7 +322,7 @@ void frmMain::Announce(std::string_view message)
 
 void frmMain::Set_Clipboard_Text(std::string_view text)
 {
-    if (!OpenClipboard(m_hwnd))
+    if (!OpenClipboard(hwnd()))
         return;
     EmptyClipboard();
     const auto put = [](UINT format, const void* data, std::size_t bytes) {
@@ -378,20 +343,20 @@ void frmMain::Set_Clipboard_Text(std::string_view text)
 
 void frmMain::Set_Enabled(bool enabled)
 {
-    EnableWindow(m_hwnd, enabled);
+    EnableWindow(hwnd(), enabled);
 }
 
 void frmMain::Restore()
 {
-    if (IsIconic(m_hwnd))
-        ShowWindow(m_hwnd, SW_RESTORE);
+    if (IsIconic(hwnd()))
+        ShowWindow(hwnd(), SW_RESTORE);
 }
 
 std::optional<MainControl> frmMain::Focused_Control() const
 {
     HWND focus = GetFocus();
     // A control's own child windows (a combo box's list) count as the control.
-    while (focus && GetParent(focus) != m_hwnd)
+    while (focus && GetParent(focus) != hwnd())
         focus = GetParent(focus);
     if (!focus)
         return std::nullopt;
@@ -400,16 +365,16 @@ std::optional<MainControl> frmMain::Focused_Control() const
 
 void frmMain::Take_Focus(MainControl control)
 {
-    SetActiveWindow(m_hwnd);
+    SetActiveWindow(hwnd());
     // Through the dialog manager, so a push button given the focus shows as
     // the default one.
-    SendMessageW(m_hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(control)), TRUE);
+    SendMessageW(hwnd(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(control)), TRUE);
 }
 
 void frmMain::Show_About()
 {
     if (!m_about || !m_about->hwnd())
-        m_about = std::make_unique<frmAbout>(m_hwnd, m_logic, m_desktop);
+        m_about = std::make_unique<frmAbout>(hwnd(), m_logic, m_desktop);
     m_about->Show();
 }
 

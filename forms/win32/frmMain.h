@@ -2,7 +2,8 @@
 #pragma once
 
 #include "forms/frmMainLogic.h"
-#include "forms/win32/Layout.h"
+#include "forms/win32/Dialog.h"
+#include "forms/win32/DialogIds.h"
 
 #include <windows.h>
 
@@ -12,15 +13,13 @@ namespace qbc::win32 {
 
 class frmAbout;
 
-class frmMain final : public frmMainView {
+class frmMain final : public Dialog, public frmMainView {
 public:
     frmMain(Desktop& desktop, NumFormat format);
     ~frmMain() override;
 
     // Creates the window and runs its Load handling; Show then shows it.
     void Load();
-    void Show();
-    HWND hwnd() const { return m_hwnd; }
 
     bool Check_Value(MainCheckBox control) const override;
     void Set_Check_Value(MainCheckBox control, bool checked) override;
@@ -39,19 +38,18 @@ public:
     void Show_About() override;
 
 private:
-    static INT_PTR CALLBACK Dialog_Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     static LRESULT CALLBACK Edit_Proc(
         HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id, DWORD_PTR self);
-    void Create_Controls();
-    void On_Command(int id, int code);
+    void Init_Controls() override;
+    void Command(int id, int code) override;
+    void Unload() override;
+    INT_PTR Message(UINT message, WPARAM wparam, LPARAM lparam) override;
     void On_Preset_Notification(int code);
-    HWND Item(int id) const { return GetDlgItem(m_hwnd, id); }
+    using Dialog::Item;
     HWND Item(MainControl control) const { return Item(Id_Of(control)); }
 
     Desktop& m_desktop;
     frmMainLogic m_logic;
-    WindowLayout m_layout;
-    HWND m_hwnd = nullptr;
     std::unique_ptr<frmAbout> m_about;
 };
 
