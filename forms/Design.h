@@ -126,12 +126,55 @@ template <const WindowDesign& Design> struct Control {
         : index(Index_Of(Design, control))
     {
     }
+    // The control at its place in the design, for a front end that found it
+    // there; none past the design's end.
+    static constexpr std::optional<Control> At(std::size_t index)
+    {
+        if (index >= Design.controls.size())
+            return std::nullopt;
+        return Control(Place { index });
+    }
+    // The control of a name known only at run time; none for a name the
+    // design does not have.
+    static constexpr std::optional<Control> Named(std::string_view name)
+    {
+        for (std::size_t index = 0; index < Design.controls.size(); ++index)
+            if (Design.controls[index].name == name)
+                return At(index);
+        return std::nullopt;
+    }
+
     constexpr const ControlDesign& design() const { return Design.controls[index]; }
     constexpr std::string_view name() const { return design().name; }
+    constexpr ControlKind kind() const { return design().kind; }
     constexpr operator std::string_view() const { return name(); }
     friend constexpr bool operator==(Control, Control) = default;
 
     std::size_t index;
+
+private:
+    struct Place {
+        std::size_t index;
+    };
+    constexpr explicit Control(Place place)
+        : index(place.index)
+    {
+    }
+};
+
+// A control of one window and one kind. A name of another kind stops the
+// build as a misspelt one does, and one kind passes for no other, so a check
+// box is never asked for an edit box's text. It passes for a control of its
+// window where any kind will do.
+template <const WindowDesign& Design, ControlKind Kind> struct KindControl : Control<Design> {
+    static constexpr ControlKind kind_of = Kind;
+
+    consteval KindControl(const char* control)
+        : Control<Design>(control)
+    {
+        if (this->design().kind != Kind)
+            throw "the design's control of this name is of another kind";
+    }
 };
 
 // Every container and every name in the tab order is a control of the

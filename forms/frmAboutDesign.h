@@ -85,7 +85,11 @@ inline constexpr WindowDesign frmAboutDesign = {
 
 static_assert(Names_Resolve(frmAboutDesign));
 
-// A control of the About window, named in the code.
+// A control of the About window, named in the code: of any kind, or of the
+// kind the code needs.
 using AboutControl = Control<frmAboutDesign>;
+using AboutButton = KindControl<frmAboutDesign, ControlKind::Push_Button>;
+using AboutLinkLabel = KindControl<frmAboutDesign, ControlKind::Link_Label>;
+using AboutPicture = KindControl<frmAboutDesign, ControlKind::Picture_Box>;
 
 } // namespace qbc

@@ -10,7 +10,7 @@ std::string_view Link_Target(Link link)
     return About_Links[Link_Index(link)].address;
 }
 
-AboutControl Link_Control(Link link)
+AboutLinkLabel Link_Control(Link link)
 {
     return About_Links[Link_Index(link)].label;
 }

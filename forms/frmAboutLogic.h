@@ -18,7 +18,7 @@ enum class Link { PellowinHome, Tindrel };
 // place in this table.
 struct AboutLink {
     Link link;
-    AboutControl label;
+    AboutLinkLabel label;
     std::string_view address;
 };
 inline constexpr AboutLink About_Links[] = {
@@ -44,8 +44,8 @@ enum class MouseButton { Left, Right, Middle };
 
 // The address a link label shows and opens.
 std::string_view Link_Target(Link link);
-// The name of the label that shows the link.
-AboutControl Link_Control(Link link);
+// The label that shows the link.
+AboutLinkLabel Link_Control(Link link);
 
 class frmAboutView {
 public:

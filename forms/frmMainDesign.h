@@ -179,14 +179,19 @@ inline constexpr WindowDesign frmMainDesign = {
 
 static_assert(Names_Resolve(frmMainDesign));
 
-// A control of the main window, named in the code.
+// A control of the main window, named in the code: of any kind, or of the
+// kind the code needs.
 using MainControl = Control<frmMainDesign>;
+using MainCheckBox = KindControl<frmMainDesign, ControlKind::Check_Box>;
+using MainEditBox = KindControl<frmMainDesign, ControlKind::Edit_Box>;
+using MainButton = KindControl<frmMainDesign, ControlKind::Push_Button>;
+using MainList = KindControl<frmMainDesign, ControlKind::Drop_Down_List>;
 
 // Each unit's row: its check box and the edit box that check enables.
 struct UnitRowControls {
     Unit unit;
-    MainControl check;
-    MainControl box;
+    MainCheckBox check;
+    MainEditBox box;
 };
 
 inline constexpr UnitRowControls Unit_Rows[] = {

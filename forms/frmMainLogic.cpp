@@ -13,11 +13,11 @@ namespace qbc {
 
 namespace {
 
-constexpr MainControl Forward_Box = "txtForward";
+constexpr MainEditBox Forward_Box = "txtForward";
 // Where the focus goes when the control that had it cannot take it back.
 constexpr MainControl First_Focus = "chkMinutes";
 
-void Show_Text(frmMainView& view, std::string_view control, const std::string& text)
+void Show_Text(frmMainView& view, MainEditBox control, const std::string& text)
 {
     if (view.Text(control) != text)
         view.Set_Text(control, text);
@@ -205,9 +205,8 @@ void frmMainLogic::About_Unload()
     // The window comes back from wherever the user put it meanwhile.
     m_view.Restore();
     m_view.Set_Enabled(true);
-    const bool can_return =
-        !m_focus_before_about.empty() && m_view.Is_Enabled(m_focus_before_about);
-    m_view.Take_Focus(can_return ? std::string_view(m_focus_before_about) : First_Focus);
+    const bool can_return = m_focus_before_about && m_view.Is_Enabled(*m_focus_before_about);
+    m_view.Take_Focus(can_return ? *m_focus_before_about : First_Focus);
 }
 
 void frmMainLogic::Close_Click()

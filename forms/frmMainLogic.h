@@ -1,13 +1,15 @@
 // What the main window does on each event, independent of the toolkit that
-// draws it. A front end implements frmMainView over its controls, found by
-// their design names, and calls the handler that matches each event.
+// draws it. A front end implements frmMainView over its controls, named by
+// the design with their kinds, and calls the handler that matches each event.
 #pragma once
 
 #include "core/BanCalc.h"
 #include "core/NumConv.h"
+#include "forms/frmMainDesign.h"
 #include "shell/Desktop.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,13 +19,13 @@ class frmMainView {
 public:
     virtual ~frmMainView() = default;
 
-    // Check boxes, edit boxes and their enabled flags, by control name.
-    virtual bool Check_Value(std::string_view control) const = 0;
-    virtual void Set_Check_Value(std::string_view control, bool checked) = 0;
-    virtual bool Is_Enabled(std::string_view control) const = 0;
-    virtual void Set_Control_Enabled(std::string_view control, bool enabled) = 0;
-    virtual std::string Text(std::string_view control) const = 0;
-    virtual void Set_Text(std::string_view control, std::string_view text) = 0;
+    // Check boxes, edit boxes and any control's enabled flag.
+    virtual bool Check_Value(MainCheckBox control) const = 0;
+    virtual void Set_Check_Value(MainCheckBox control, bool checked) = 0;
+    virtual bool Is_Enabled(MainControl control) const = 0;
+    virtual void Set_Control_Enabled(MainControl control, bool enabled) = 0;
+    virtual std::string Text(MainEditBox control) const = 0;
+    virtual void Set_Text(MainEditBox control, std::string_view text) = 0;
 
     virtual void Set_Caption(std::string_view caption) = 0;
     // Selects an entry of lstPresets without raising any of its events.
@@ -34,10 +36,10 @@ public:
     virtual void Set_Enabled(bool enabled) = 0;
     // Shows the window in its normal state if it is minimised.
     virtual void Restore() = 0;
-    // The name of the control with the keyboard focus, or empty.
-    virtual std::string Focused_Control() const = 0;
+    // The control with the keyboard focus, if one has it.
+    virtual std::optional<MainControl> Focused_Control() const = 0;
     // Activates the window and puts the keyboard focus on the control.
-    virtual void Take_Focus(std::string_view control) = 0;
+    virtual void Take_Focus(MainControl control) = 0;
     // Loads the About window if it is not loaded and shows it, not modal.
     virtual void Show_About() = 0;
     // Tells a screen reader what an action gave, without showing it or
@@ -100,7 +102,7 @@ private:
     NumFormat m_format;
     BanState m_state;
     std::size_t m_applied_preset = 0;
-    std::string m_focus_before_about;
+    std::optional<MainControl> m_focus_before_about;
 };
 
 } // namespace qbc

@@ -69,7 +69,7 @@ std::size_t Model_Row(Unit unit)
 std::size_t Named(std::string_view name, bool box, bool or_forward)
 {
     for (std::size_t i = 0; i < Row_Count; ++i) {
-        if (name == (box ? Unit_Rows[i].box : Unit_Rows[i].check).name())
+        if (name == (box ? Unit_Rows[i].box.name() : Unit_Rows[i].check.name()))
             return i;
     }
     if (or_forward && name == "txtForward")

@@ -48,23 +48,23 @@ public:
                 std::string(design.caption) };
     }
 
-    bool Check_Value(std::string_view name) const override { return at(name).checked; }
-    void Set_Check_Value(std::string_view name, bool checked) override
+    bool Check_Value(MainCheckBox control) const override { return at(control).checked; }
+    void Set_Check_Value(MainCheckBox control, bool checked) override
     {
-        writes.push_back("check " + std::string(name));
-        at(name).checked = checked;
+        writes.push_back("check " + std::string(control.name()));
+        at(control).checked = checked;
     }
-    bool Is_Enabled(std::string_view name) const override { return at(name).enabled; }
-    void Set_Control_Enabled(std::string_view name, bool enabled) override
+    bool Is_Enabled(MainControl control) const override { return at(control).enabled; }
+    void Set_Control_Enabled(MainControl control, bool enabled) override
     {
-        writes.push_back("enable " + std::string(name));
-        at(name).enabled = enabled;
+        writes.push_back("enable " + std::string(control.name()));
+        at(control).enabled = enabled;
     }
-    std::string Text(std::string_view name) const override { return at(name).text; }
-    void Set_Text(std::string_view name, std::string_view text) override
+    std::string Text(MainEditBox control) const override { return at(control).text; }
+    void Set_Text(MainEditBox control, std::string_view text) override
     {
-        writes.push_back("text " + std::string(name));
-        at(name).text = text;
+        writes.push_back("text " + std::string(control.name()));
+        at(control).text = text;
     }
     void Set_Caption(std::string_view text) override { caption = text; }
     void Select_Preset(std::size_t index) override { shown_preset = index; }
@@ -80,18 +80,21 @@ public:
         writes.push_back("restore window");
         minimised = false;
     }
-    std::string Focused_Control() const override { return focus; }
-    void Take_Focus(std::string_view name) override
+    std::optional<MainControl> Focused_Control() const override
     {
-        writes.push_back("focus " + std::string(name));
-        focus = name;
+        return MainControl::Named(focus);
+    }
+    void Take_Focus(MainControl control) override
+    {
+        writes.push_back("focus " + std::string(control.name()));
+        focus = control.name();
         ++focus_calls;
     }
     void Show_About() override { ++about_shown; }
 
     // The user ticking or unticking a row's box, or typing into a box.
-    void Tick(const char* name, bool on = true) { at(name).checked = on; }
-    void Type(const char* name, const char* text) { at(name).text = text; }
+    void Tick(MainCheckBox control, bool on = true) { at(control).checked = on; }
+    void Type(MainEditBox control, const char* text) { at(control).text = text; }
 
     // The four rows, Minutes to Weeks, as "[x]40 [x]1 [ ]0 [ ]0".
     std::string Rows() const

@@ -3,12 +3,9 @@
 #include "Accessible.h"
 #include "Layout.h"
 
-#include "forms/Keys.h"
 #include "forms/frmAboutDesign.h"
 
-#include <QCloseEvent>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -35,8 +32,8 @@ MouseButton Button_Of(Qt::MouseButton button)
 } // namespace
 
 frmAbout::frmAbout(frmMainLogic& main, Desktop& desktop, QWidget* parent)
-    : QWidget(parent)
-    , m_controls(*this)
+    : Form(frmAboutDesign, parent)
+    , m_controls(built())
     , m_logic(*this, main, desktop)
 {
     m_link_colors.fill(Link_Color);
@@ -46,8 +43,7 @@ frmAbout::frmAbout(frmMainLogic& main, Desktop& desktop, QWidget* parent)
     setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     setWindowIcon(About_Icon());
 
-    auto* imgLogo = m_controls.get<PictureBox>("imgLogo");
-    imgLogo->Set_Picture(Logo_Picture());
+    m_controls.get(AboutPicture("imgLogo"))->Set_Picture(Logo_Picture());
     for (const AboutLink& row : About_Links) {
         const Link link = row.link;
         link_label(link)->installEventFilter(this);
@@ -57,24 +53,16 @@ frmAbout::frmAbout(frmMainLogic& main, Desktop& desktop, QWidget* parent)
             m_logic.Link_MouseUp(link, MouseButton::Left, true);
         });
     }
-    for (const ControlDesign& control : frmAboutDesign.controls) {
-        if (control.is_default)
-            m_default = m_controls.find<QPushButton>(control.name);
-        if (control.is_cancel)
-            m_cancel = m_controls.find<QPushButton>(control.name);
-    }
-
-    connect(m_controls.get<QPushButton>("cmdUpdate"), &QPushButton::clicked, this,
+    connect(m_controls.get(AboutButton("cmdUpdate")), &QPushButton::clicked, this,
         [this] { m_logic.Update_Click(); });
-    connect(m_controls.get<QPushButton>("cmdClose"), &QPushButton::clicked, this, &QWidget::close);
-    imgLogo->setFocus();
+    connect(m_controls.get(AboutButton("cmdClose")), &QPushButton::clicked, this, &QWidget::close);
 
     m_logic.Load();
 }
 
 LinkLabel* frmAbout::link_label(Link link) const
 {
-    return m_controls.get<LinkLabel>(Link_Control(link));
+    return m_controls.get(Link_Control(link));
 }
 
 void frmAbout::Set_Caption(std::string_view caption)
@@ -130,31 +118,9 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void frmAbout::keyPressEvent(QKeyEvent* event)
-{
-    // A focused button takes Enter itself before it gets here.
-    QPushButton* target = nullptr;
-    switch (Button_For_Key(Key_Stroke(*event))) {
-    case WindowButton::Default:
-        target = m_default;
-        break;
-    case WindowButton::Cancel:
-        target = m_cancel;
-        break;
-    case WindowButton::None:
-        break;
-    }
-    if (target) {
-        target->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void frmAbout::closeEvent(QCloseEvent* event)
+void frmAbout::Unload()
 {
     m_logic.Unload();
-    event->accept();
 }
 
 } // namespace qbc::qt

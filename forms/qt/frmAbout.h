@@ -3,18 +3,17 @@
 
 #include "forms/frmAboutLogic.h"
 #include "forms/qt/Build.h"
+#include "forms/qt/Form.h"
 
 #include <QWidget>
 
 #include <array>
 
-class QPushButton;
-
 namespace qbc::qt {
 
 class LinkLabel;
 
-class frmAbout final : public QWidget, public frmAboutView {
+class frmAbout final : public Form, public frmAboutView {
     Q_OBJECT
 
 public:
@@ -28,15 +27,12 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void Unload() override;
 
 private:
     LinkLabel* link_label(Link link) const;
 
     BuiltControls<frmAboutDesign> m_controls;
-    QPushButton* m_default = nullptr;
-    QPushButton* m_cancel = nullptr;
     // The colours the logic last gave the links, before any made legible.
     std::array<Rgb, std::size(About_Links)> m_link_colors {};
     frmAboutLogic m_logic;

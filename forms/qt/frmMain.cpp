@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -102,21 +101,18 @@ private:
 } // namespace
 
 frmMain::frmMain(Desktop& desktop, NumFormat format, QWidget* parent)
-    : QWidget(parent)
+    : Form(frmMainDesign, parent)
     , m_desktop(desktop)
-    , m_controls(*this)
+    , m_controls(built())
     , m_logic(*this, desktop, std::move(format))
 {
     setWindowIcon(App_Icon());
-    auto* list = m_controls.get<QComboBox>("lstPresets");
-    list->setMaxVisibleItems(MainControl("lstPresets").design().dropped_rows);
+    constexpr MainList presets = "lstPresets";
+    QComboBox* list = m_controls.get(presets);
+    list->setMaxVisibleItems(presets.design().dropped_rows);
     for (const Preset& preset : PresetTable)
         list->addItem(To_Q(preset.label));
-    for (const ControlDesign& control : frmMainDesign.controls)
-        if (control.is_cancel)
-            m_cancel = m_controls.find<QPushButton>(control.name);
     Connect_Events();
-    m_controls.get("chkMinutes")->setFocus();
     Centre_On_Screen(*this);
     m_logic.Load();
 }
@@ -133,16 +129,15 @@ void frmMain::Connect_Events()
     for (const UnitRowControls& row : Unit_Rows) {
         // toggled, not clicked: a screen reader's Toggle action changes the
         // box without a click. The logic setting it is not the user's doing.
-        connect(m_controls.get<QCheckBox>(row.check), &QCheckBox::toggled, this,
-            [this, unit = row.unit] {
-                if (!m_setting_check)
-                    m_logic.Check_Click(unit);
-            });
+        connect(m_controls.get(row.check), &QCheckBox::toggled, this, [this, unit = row.unit] {
+            if (!m_setting_check)
+                m_logic.Check_Click(unit);
+        });
         m_controls.get(row.box)->installEventFilter(this);
     }
-    m_controls.get("txtForward")->installEventFilter(this);
-    const auto on_click = [this](MainControl name, void (frmMainLogic::*handler)()) {
-        connect(m_controls.get<QPushButton>(name), &QPushButton::clicked, this,
+    m_controls.get(MainEditBox("txtForward"))->installEventFilter(this);
+    const auto on_click = [this](MainButton button, void (frmMainLogic::*handler)()) {
+        connect(m_controls.get(button), &QPushButton::clicked, this,
             [this, handler] { (m_logic.*handler)(); });
     };
     on_click("cmdCopy", &frmMainLogic::Copy_Click);
@@ -152,42 +147,40 @@ void frmMain::Connect_Events()
     on_click("cmdClose", &frmMainLogic::Close_Click);
     // activated is every pick the user makes (also of the entry shown, and
     // keys on the closed list); moves in the open list are not picks yet.
-    connect(m_controls.get<QComboBox>("lstPresets"), &QComboBox::activated, this,
+    connect(m_controls.get(MainList("lstPresets")), &QComboBox::activated, this,
         [this](int index) { m_logic.Presets_Pick(static_cast<std::size_t>(index)); });
 }
 
-bool frmMain::Check_Value(std::string_view control) const
+bool frmMain::Check_Value(MainCheckBox control) const
 {
-    return m_controls.find<QCheckBox>(control)->isChecked();
+    return m_controls.get(control)->isChecked();
 }
 
-void frmMain::Set_Check_Value(std::string_view control, bool checked)
+void frmMain::Set_Check_Value(MainCheckBox control, bool checked)
 {
     const QScopedValueRollback setting(m_setting_check, true);
-    m_controls.find<QCheckBox>(control)->setChecked(checked);
+    m_controls.get(control)->setChecked(checked);
 }
 
-bool frmMain::Is_Enabled(std::string_view control) const
+bool frmMain::Is_Enabled(MainControl control) const
 {
-    // The control's own flag, whether or not the window is disabled; false
-    // for a widget that is none of the window's controls.
-    const QWidget* widget = m_controls.find(control);
-    return widget && widget->isEnabledTo(this);
+    // The control's own flag, whether or not the window is disabled.
+    return m_controls.get(control)->isEnabledTo(this);
 }
 
-void frmMain::Set_Control_Enabled(std::string_view control, bool enabled)
+void frmMain::Set_Control_Enabled(MainControl control, bool enabled)
 {
-    m_controls.find(control)->setEnabled(enabled);
+    m_controls.get(control)->setEnabled(enabled);
 }
 
-std::string frmMain::Text(std::string_view control) const
+std::string frmMain::Text(MainEditBox control) const
 {
-    return m_controls.find<QLineEdit>(control)->text().toStdString();
+    return m_controls.get(control)->text().toStdString();
 }
 
-void frmMain::Set_Text(std::string_view control, std::string_view text)
+void frmMain::Set_Text(MainEditBox control, std::string_view text)
 {
-    m_controls.find<QLineEdit>(control)->setText(To_Q(text));
+    m_controls.get(control)->setText(To_Q(text));
 }
 
 void frmMain::Set_Caption(std::string_view caption)
@@ -198,7 +191,7 @@ void frmMain::Set_Caption(std::string_view caption)
 void frmMain::Select_Preset(std::size_t index)
 {
     // Setting the index raises no activated, so no pick.
-    m_controls.get<QComboBox>("lstPresets")->setCurrentIndex(static_cast<int>(index));
+    m_controls.get(MainList("lstPresets"))->setCurrentIndex(static_cast<int>(index));
 }
 
 void frmMain::Set_Clipboard_Text(std::string_view text)
@@ -239,17 +232,15 @@ void frmMain::Restore()
         showNormal();
 }
 
-std::string frmMain::Focused_Control() const
+std::optional<MainControl> frmMain::Focused_Control() const
 {
-    const QWidget* focus = focusWidget();
-    return focus ? focus->objectName().toStdString() : std::string();
+    return m_controls.control_of(focusWidget());
 }
 
-void frmMain::Take_Focus(std::string_view control)
+void frmMain::Take_Focus(MainControl control)
 {
     // Given now, the control has the focus once the window is active.
-    if (QWidget* target = m_controls.find(control))
-        target->setFocus(Qt::ActiveWindowFocusReason);
+    m_controls.get(control)->setFocus(Qt::ActiveWindowFocusReason);
     const auto activate = [this] {
         activateWindow();
         raise();
@@ -300,7 +291,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int code = Char_Code(Key_Stroke(*static_cast<QKeyEvent*>(event)));
-        if (watched == m_controls.get("txtForward"))
+        if (watched == m_controls.get(MainEditBox("txtForward")))
             m_logic.Forward_KeyPress(code);
         else
             m_logic.Unit_KeyPress(code);
@@ -309,21 +300,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmMain::keyPressEvent(QKeyEvent* event)
-{
-    // Esc presses the cancel button. While the preset list is open its popup
-    // has the keyboard, so Esc there only closes the list.
-    if (Button_For_Key(Key_Stroke(*event)) == WindowButton::Cancel && m_cancel) {
-        m_cancel->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void frmMain::closeEvent(QCloseEvent* event)
+void frmMain::Unload()
 {
     m_logic.Unload();
-    event->accept();
 }
 
 } // namespace qbc::qt

@@ -4,16 +4,15 @@
 #include "forms/frmMainDesign.h"
 #include "forms/frmMainLogic.h"
 #include "forms/qt/Build.h"
+#include "forms/qt/Form.h"
 #include "forms/qt/frmAbout.h"
 
 #include <QPointer>
 #include <QWidget>
 
-class QPushButton;
-
 namespace qbc::qt {
 
-class frmMain final : public QWidget, public frmMainView {
+class frmMain final : public Form, public frmMainView {
     Q_OBJECT
 
 public:
@@ -28,27 +27,26 @@ public:
     // is drawn as it was. A screen reader reads it as disabled.
     bool Takes_Input() const { return !m_input_block; }
 
-    bool Check_Value(std::string_view control) const override;
-    void Set_Check_Value(std::string_view control, bool checked) override;
-    bool Is_Enabled(std::string_view control) const override;
-    void Set_Control_Enabled(std::string_view control, bool enabled) override;
-    std::string Text(std::string_view control) const override;
-    void Set_Text(std::string_view control, std::string_view text) override;
+    bool Check_Value(MainCheckBox control) const override;
+    void Set_Check_Value(MainCheckBox control, bool checked) override;
+    bool Is_Enabled(MainControl control) const override;
+    void Set_Control_Enabled(MainControl control, bool enabled) override;
+    std::string Text(MainEditBox control) const override;
+    void Set_Text(MainEditBox control, std::string_view text) override;
     void Set_Caption(std::string_view caption) override;
     void Select_Preset(std::size_t index) override;
     void Set_Clipboard_Text(std::string_view text) override;
     void Announce(std::string_view message) override;
     void Set_Enabled(bool enabled) override;
     void Restore() override;
-    std::string Focused_Control() const override;
-    void Take_Focus(std::string_view control) override;
+    std::optional<MainControl> Focused_Control() const override;
+    void Take_Focus(MainControl control) override;
     void Show_About() override;
 
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void Unload() override;
 
 private:
     void Connect_Events();
@@ -56,7 +54,6 @@ private:
 
     Desktop& m_desktop;
     BuiltControls<frmMainDesign> m_controls;
-    QPushButton* m_cancel = nullptr;
     QPointer<frmAbout> m_about;
     // Installed on the application while the window is disabled.
     QObject* m_input_block = nullptr;

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace qbc::win32 {
@@ -43,6 +44,15 @@ constexpr const ControlDesign* Design_Of(const WindowDesign& design, int id)
         if (Id_At(design, index) == id)
             return &design.controls[index];
     return nullptr;
+}
+
+// The control with this identifier, if the window has one.
+template <const WindowDesign& Design> constexpr std::optional<Control<Design>> Control_Of(int id)
+{
+    for (std::size_t index = 0; index < Design.controls.size(); ++index)
+        if (Id_At(Design, index) == id)
+            return Control<Design>::At(index);
+    return std::nullopt;
 }
 
 // One cancel button at most, so no two controls share an identifier.

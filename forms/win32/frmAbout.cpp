@@ -1,8 +1,6 @@
 #include "frmAbout.h"
 
-#include "Accessible.h"
 #include "forms/frmAboutDesign.h"
-#include "forms/win32/Dpi.h"
 #include "forms/win32/ResourceIds.h"
 #include "shell/Identity.h"
 #include "shell/win32/Text.h"
@@ -55,27 +53,24 @@ MouseButton Button_Of(UINT message)
 } // namespace
 
 frmAbout::frmAbout(HWND owner, frmMainLogic& main, Desktop& desktop)
-    : m_owner(owner)
+    : Dialog(frmAboutDesign, IDI_ABOUT_ICON)
+    , m_owner(owner)
     , m_logic(*this, main, desktop)
-    , m_layout(frmAboutDesign, IDI_ABOUT_ICON)
 {
     m_link_colors.fill(Link_Color);
 }
 
 frmAbout::~frmAbout()
 {
-    if (m_hwnd)
-        DestroyWindow(m_hwnd);
     if (m_logo)
         DeleteObject(m_logo);
 }
 
 bool frmAbout::Show()
 {
-    if (!m_hwnd && !Load())
+    if (!hwnd() && !Load())
         return false;
-    ShowWindow(m_hwnd, SW_SHOWNORMAL);
-    SetForegroundWindow(m_hwnd);
+    Dialog::Show();
     return true;
 }
 
@@ -83,78 +78,41 @@ bool frmAbout::Load()
 {
     m_logo = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_LOGO),
         IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    m_hwnd = Create_Empty_Dialog(Window_Style(frmAboutDesign), m_owner, Dialog_Proc, this);
-    if (!Has_Every_Control(m_hwnd, frmAboutDesign)) {
-        if (m_hwnd)
-            DestroyWindow(m_hwnd);
-        m_hwnd = nullptr;
+    if (!Create(m_owner))
         return false;
-    }
-    Set_Window_Text(m_hwnd, frmAboutDesign.caption);
-    m_layout.Size_And_Centre(m_hwnd);
     m_logic.Load();
     return true;
 }
 
-void frmAbout::Create_Controls()
+void frmAbout::Init_Controls()
 {
-    m_layout.Create_Controls(m_hwnd);
-    Name_For_Screen_Readers(m_hwnd, frmAboutDesign);
-    Set_Picture(GetDlgItem(m_hwnd, About_Id("imgLogo")), m_logo);
+    Set_Picture(Item(About_Id("imgLogo")), m_logo);
     for (const AboutLink& row : About_Links)
-        SetWindowSubclass(GetDlgItem(m_hwnd, Link_Id(row.link)), Link_Proc,
+        SetWindowSubclass(Item(Link_Id(row.link)), Link_Proc,
             static_cast<UINT_PTR>(Link_Id(row.link)), reinterpret_cast<DWORD_PTR>(this));
-    for (const ControlDesign& control : frmAboutDesign.controls)
-        if (control.is_default)
-            SendMessageW(m_hwnd, DM_SETDEFID, Id_Of(frmAboutDesign, control.name), 0);
 }
 
-INT_PTR CALLBACK frmAbout::Dialog_Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+void frmAbout::Command(int id, int code)
 {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(window, DWLP_USER, lparam);
-        auto* self = reinterpret_cast<frmAbout*>(lparam);
-        self->m_hwnd = window;
-        self->Create_Controls();
-        return TRUE;
-    }
-    auto* self = reinterpret_cast<frmAbout*>(GetWindowLongPtrW(window, DWLP_USER));
-    if (!self)
+    // Close, Enter and Esc all arrive as the cancel button.
+    if (id == About_Id("cmdClose"))
+        Unload();
+    else if (id == About_Id("cmdUpdate") && code == BN_CLICKED)
+        m_logic.Update_Click();
+}
+
+INT_PTR frmAbout::Message(UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (message != WM_CTLCOLORSTATIC)
         return FALSE;
-    switch (message) {
-    case WM_COMMAND:
-        // Close, Enter and Esc all arrive as the cancel button.
-        if (LOWORD(wparam) == About_Id("cmdClose"))
-            self->Unload();
-        else if (LOWORD(wparam) == About_Id("cmdUpdate") && HIWORD(wparam) == BN_CLICKED)
-            self->m_logic.Update_Click();
-        return TRUE;
-    case WM_CLOSE:
-        self->Unload();
-        return TRUE;
-    case WM_GETDPISCALEDSIZE:
-    case WM_DPICHANGED:
-    case WM_SIZE:
-        return self->m_layout.Dpi_Message(window, message, wparam, lparam);
-    case WM_CTLCOLORSTATIC: {
-        HWND control = reinterpret_cast<HWND>(lparam);
-        const int id = GetDlgCtrlID(control);
-        const ControlDesign* design = Design_Of(frmAboutDesign, id);
-        const std::optional<Link> link = Link_Of(id);
-        return Label_Colours(reinterpret_cast<HDC>(wparam), control,
-            link         ? std::optional(self->m_link_colors[Link_Index(*link)])
-                : design ? design->fore_color
-                         : std::nullopt);
-    }
-    case WM_SYSCOLORCHANGE:
-    case WM_THEMECHANGED:
-        Follow_New_Colours(window, message, wparam, lparam);
-        return FALSE;
-    case WM_NCDESTROY:
-        self->m_hwnd = nullptr;
-        return FALSE;
-    }
-    return FALSE;
+    HWND control = reinterpret_cast<HWND>(lparam);
+    const int id = GetDlgCtrlID(control);
+    const ControlDesign* design = Design_Of(frmAboutDesign, id);
+    const std::optional<Link> link = Link_Of(id);
+    return Label_Colours(reinterpret_cast<HDC>(wparam), control,
+        link         ? std::optional(m_link_colors[Link_Index(*link)])
+            : design ? design->fore_color
+                     : std::nullopt);
 }
 
 LRESULT CALLBACK frmAbout::Link_Proc(
@@ -197,18 +155,18 @@ LRESULT CALLBACK frmAbout::Link_Proc(
 void frmAbout::Unload()
 {
     m_logic.Unload();
-    DestroyWindow(m_hwnd);
+    DestroyWindow(hwnd());
 }
 
 void frmAbout::Set_Caption(std::string_view caption)
 {
-    SetWindowTextW(m_hwnd, Widen(caption).c_str());
+    SetWindowTextW(hwnd(), Widen(caption).c_str());
 }
 
 void frmAbout::Set_Link_Color(Link link, Rgb color)
 {
     m_link_colors[Link_Index(link)] = color;
-    HWND label = GetDlgItem(m_hwnd, Link_Id(link));
+    HWND label = GetDlgItem(hwnd(), Link_Id(link));
     InvalidateRect(label, nullptr, TRUE);
     UpdateWindow(label);
 }

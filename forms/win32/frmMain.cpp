@@ -4,7 +4,6 @@
 #include "core/Presets.h"
 #include "forms/Keys.h"
 #include "forms/frmMainDesign.h"
-#include "forms/win32/Dpi.h"
 #include "forms/win32/ResourceIds.h"
 #include "frmAbout.h"
 #include "shell/win32/Text.h"
@@ -88,43 +87,30 @@ std::optional<std::wstring> Decided_Edit(HWND edit, const wchar_t* text, bool wh
 } // namespace
 
 frmMain::frmMain(Desktop& desktop, NumFormat format)
-    : m_desktop(desktop)
+    : Dialog(frmMainDesign, IDI_APPLICATION_ICON)
+    , m_desktop(desktop)
     , m_logic(*this, desktop, std::move(format))
-    , m_layout(frmMainDesign, IDI_APPLICATION_ICON)
 {
 }
 
-frmMain::~frmMain()
-{
-    if (m_hwnd)
-        DestroyWindow(m_hwnd);
-}
+// The About window goes first, while the window that owns it is still there.
+frmMain::~frmMain() = default;
 
 bool frmMain::Load()
 {
-    m_hwnd = Create_Empty_Dialog(Window_Style(frmMainDesign), nullptr, Dialog_Proc, this);
-    if (!Has_Every_Control(m_hwnd, frmMainDesign))
+    if (!Create(nullptr))
         return false;
-    Set_Window_Text(m_hwnd, frmMainDesign.caption);
-    m_layout.Size_And_Centre(m_hwnd);
     m_logic.Load();
     return true;
 }
 
-void frmMain::Show()
+void frmMain::Init_Controls()
 {
-    ShowWindow(m_hwnd, SW_SHOWNORMAL);
-    SetForegroundWindow(m_hwnd);
-}
-
-void frmMain::Create_Controls()
-{
-    m_layout.Create_Controls(m_hwnd);
-    Name_For_Screen_Readers(m_hwnd, frmMainDesign);
-    for (const ControlDesign& control : frmMainDesign.controls) {
+    for (std::size_t index = 0; index < frmMainDesign.controls.size(); ++index) {
+        const ControlDesign& control = frmMainDesign.controls[index];
         if (control.kind != ControlKind::Edit_Box)
             continue;
-        const int edit = Id_Of(frmMainDesign, control.name);
+        const int edit = Id_At(frmMainDesign, index);
         SetWindowSubclass(Item(edit), Edit_Proc, edit, reinterpret_cast<DWORD_PTR>(this));
         // 0 lifts the default limit of 32767 characters.
         SendMessageW(Item(edit), EM_SETLIMITTEXT, static_cast<WPARAM>(control.max_length), 0);
@@ -134,24 +120,11 @@ void frmMain::Create_Controls()
             reinterpret_cast<LPARAM>(Widen(preset.label).c_str()));
 }
 
-INT_PTR CALLBACK frmMain::Dialog_Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+INT_PTR frmMain::Message(UINT message, WPARAM wparam, LPARAM lparam)
 {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(window, DWLP_USER, lparam);
-        auto* self = reinterpret_cast<frmMain*>(lparam);
-        self->m_hwnd = window;
-        self->Create_Controls();
-        return TRUE;
-    }
-    auto* self = reinterpret_cast<frmMain*>(GetWindowLongPtrW(window, DWLP_USER));
-    if (!self)
-        return FALSE;
     switch (message) {
-    case WM_COMMAND:
-        self->On_Command(LOWORD(wparam), HIWORD(wparam));
-        return TRUE;
     case WM_UNDO_CUT_EDIT:
-        if (HWND box = self->Item(static_cast<int>(wparam)); SendMessageW(box, EM_CANUNDO, 0, 0)) {
+        if (HWND box = Item(static_cast<int>(wparam)); SendMessageW(box, EM_CANUNDO, 0, 0)) {
             SendMessageW(box, EM_UNDO, 0, 0);
             SendMessageW(box, EM_EMPTYUNDOBUFFER, 0, 0);
         }
@@ -165,37 +138,28 @@ INT_PTR CALLBACK frmMain::Dialog_Proc(HWND window, UINT message, WPARAM wparam, 
             return Label_Colours(
                 reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam), control->fore_color);
         return FALSE;
-    case WM_SYSCOLORCHANGE:
-    case WM_THEMECHANGED:
-        Follow_New_Colours(window, message, wparam, lparam);
-        return FALSE;
-    case WM_GETDPISCALEDSIZE:
-    case WM_DPICHANGED:
-    case WM_SIZE:
-        return self->m_layout.Dpi_Message(window, message, wparam, lparam);
     case WM_SYSCOMMAND:
         // A taskbar's Close posts SC_CLOSE, also while About keeps the window
         // disabled, when the default handling would drop it.
         if ((wparam & 0xFFF0) != SC_CLOSE)
             return FALSE;
-        self->m_logic.Unload();
-        return TRUE;
-    case WM_CLOSE:
-        // A task list's End task sends it whether the window is enabled or not.
-        self->m_logic.Unload();
+        Unload();
         return TRUE;
     case WM_ENDSESSION:
         if (wparam)
-            self->m_logic.Unload();
+            Unload();
         return TRUE;
-    case WM_NCDESTROY:
-        self->m_hwnd = nullptr;
-        return FALSE;
     }
     return FALSE;
 }
 
-void frmMain::On_Command(int id, int code)
+void frmMain::Unload()
+{
+    // A task list's End task sends WM_CLOSE whether the window is enabled or not.
+    m_logic.Unload();
+}
+
+void frmMain::Command(int id, int code)
 {
     if (id == Main_Id("lstPresets")) {
         On_Preset_Notification(code);
@@ -207,7 +171,7 @@ void frmMain::On_Command(int id, int code)
         // Emptying the undo buffer first tells the two apart afterwards.
         MessageBeep(MB_OK);
         SendMessageW(Item(id), EM_EMPTYUNDOBUFFER, 0, 0);
-        PostMessageW(m_hwnd, WM_UNDO_CUT_EDIT, static_cast<WPARAM>(id), 0);
+        PostMessageW(hwnd(), WM_UNDO_CUT_EDIT, static_cast<WPARAM>(id), 0);
         return;
     }
     if (code != BN_CLICKED)
@@ -297,7 +261,7 @@ LRESULT CALLBACK frmMain::Edit_Proc(
         }
         break;
     case WM_CHAR:
-        if (id == Main_Id("txtForward"))
+        if (static_cast<int>(id) == Main_Id("txtForward"))
             self->m_logic.Forward_KeyPress(static_cast<int>(wparam));
         else
             self->m_logic.Unit_KeyPress(static_cast<int>(wparam));
@@ -311,44 +275,39 @@ LRESULT CALLBACK frmMain::Edit_Proc(
     return DefSubclassProc(edit, message, wparam, lparam);
 }
 
-HWND frmMain::Item(std::string_view name) const
-{
-    return Item(Id_Of(frmMainDesign, name));
-}
-
-bool frmMain::Check_Value(std::string_view control) const
+bool frmMain::Check_Value(MainCheckBox control) const
 {
     return SendMessageW(Item(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void frmMain::Set_Check_Value(std::string_view control, bool checked)
+void frmMain::Set_Check_Value(MainCheckBox control, bool checked)
 {
     SendMessageW(Item(control), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-bool frmMain::Is_Enabled(std::string_view control) const
+bool frmMain::Is_Enabled(MainControl control) const
 {
     return IsWindowEnabled(Item(control)) != FALSE;
 }
 
-void frmMain::Set_Control_Enabled(std::string_view control, bool enabled)
+void frmMain::Set_Control_Enabled(MainControl control, bool enabled)
 {
     EnableWindow(Item(control), enabled);
 }
 
-std::string frmMain::Text(std::string_view control) const
+std::string frmMain::Text(MainEditBox control) const
 {
     return Window_Text(Item(control));
 }
 
-void frmMain::Set_Text(std::string_view control, std::string_view text)
+void frmMain::Set_Text(MainEditBox control, std::string_view text)
 {
     Set_Window_Text(Item(control), text);
 }
 
 void frmMain::Set_Caption(std::string_view caption)
 {
-    Set_Window_Text(m_hwnd, caption);
+    Set_Window_Text(hwnd(), caption);
 }
 
 void frmMain::Select_Preset(std::size_t index)
@@ -365,7 +324,7 @@ void frmMain::Announce(std::string_view message)
 
 void frmMain::Set_Clipboard_Text(std::string_view text)
 {
-    if (!OpenClipboard(m_hwnd))
+    if (!OpenClipboard(hwnd()))
         return;
     EmptyClipboard();
     const auto put = [](UINT format, const void* data, std::size_t bytes) {
@@ -386,37 +345,38 @@ void frmMain::Set_Clipboard_Text(std::string_view text)
 
 void frmMain::Set_Enabled(bool enabled)
 {
-    EnableWindow(m_hwnd, enabled);
+    EnableWindow(hwnd(), enabled);
 }
 
 void frmMain::Restore()
 {
-    if (IsIconic(m_hwnd))
-        ShowWindow(m_hwnd, SW_RESTORE);
+    if (IsIconic(hwnd()))
+        ShowWindow(hwnd(), SW_RESTORE);
 }
 
-std::string frmMain::Focused_Control() const
+std::optional<MainControl> frmMain::Focused_Control() const
 {
     HWND focus = GetFocus();
     // A control's own child windows (a combo box's list) count as the control.
-    while (focus && GetParent(focus) != m_hwnd)
+    while (focus && GetParent(focus) != hwnd())
         focus = GetParent(focus);
-    const ControlDesign* control = focus ? Design_Of(frmMainDesign, GetDlgCtrlID(focus)) : nullptr;
-    return control ? std::string(control->name) : std::string();
+    if (!focus)
+        return std::nullopt;
+    return Control_Of<frmMainDesign>(GetDlgCtrlID(focus));
 }
 
-void frmMain::Take_Focus(std::string_view control)
+void frmMain::Take_Focus(MainControl control)
 {
-    SetActiveWindow(m_hwnd);
+    SetActiveWindow(hwnd());
     // Through the dialog manager, so a push button given the focus shows as
     // the default one.
-    SendMessageW(m_hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(control)), TRUE);
+    SendMessageW(hwnd(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(control)), TRUE);
 }
 
 void frmMain::Show_About()
 {
     if (!m_about || !m_about->hwnd())
-        m_about = std::make_unique<frmAbout>(m_hwnd, m_logic, m_desktop);
+        m_about = std::make_unique<frmAbout>(hwnd(), m_logic, m_desktop);
     if (!m_about->Show()) {
         // The program cannot go on without the windows it is asked for.
         Report_No_Window();

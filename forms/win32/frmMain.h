@@ -2,7 +2,8 @@
 #pragma once
 
 #include "forms/frmMainLogic.h"
-#include "forms/win32/Layout.h"
+#include "forms/win32/Dialog.h"
+#include "forms/win32/DialogIds.h"
 
 #include <windows.h>
 
@@ -12,7 +13,7 @@ namespace qbc::win32 {
 
 class frmAbout;
 
-class frmMain final : public frmMainView {
+class frmMain final : public Dialog, public frmMainView {
 public:
     frmMain(Desktop& desktop, NumFormat format);
     ~frmMain() override;
@@ -20,39 +21,36 @@ public:
     // Creates the window and runs its Load handling; Show then shows it.
     // False when the window or one of its controls could not be created.
     bool Load();
-    void Show();
-    HWND hwnd() const { return m_hwnd; }
 
-    bool Check_Value(std::string_view control) const override;
-    void Set_Check_Value(std::string_view control, bool checked) override;
-    bool Is_Enabled(std::string_view control) const override;
-    void Set_Control_Enabled(std::string_view control, bool enabled) override;
-    std::string Text(std::string_view control) const override;
-    void Set_Text(std::string_view control, std::string_view text) override;
+    bool Check_Value(MainCheckBox control) const override;
+    void Set_Check_Value(MainCheckBox control, bool checked) override;
+    bool Is_Enabled(MainControl control) const override;
+    void Set_Control_Enabled(MainControl control, bool enabled) override;
+    std::string Text(MainEditBox control) const override;
+    void Set_Text(MainEditBox control, std::string_view text) override;
     void Set_Caption(std::string_view caption) override;
     void Select_Preset(std::size_t index) override;
     void Set_Clipboard_Text(std::string_view text) override;
     void Announce(std::string_view message) override;
     void Set_Enabled(bool enabled) override;
     void Restore() override;
-    std::string Focused_Control() const override;
-    void Take_Focus(std::string_view control) override;
+    std::optional<MainControl> Focused_Control() const override;
+    void Take_Focus(MainControl control) override;
     void Show_About() override;
 
 private:
-    static INT_PTR CALLBACK Dialog_Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     static LRESULT CALLBACK Edit_Proc(
         HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id, DWORD_PTR self);
-    void Create_Controls();
-    void On_Command(int id, int code);
+    void Init_Controls() override;
+    void Command(int id, int code) override;
+    void Unload() override;
+    INT_PTR Message(UINT message, WPARAM wparam, LPARAM lparam) override;
     void On_Preset_Notification(int code);
-    HWND Item(int id) const { return GetDlgItem(m_hwnd, id); }
-    HWND Item(std::string_view name) const;
+    using Dialog::Item;
+    HWND Item(MainControl control) const { return Item(Id_Of(control)); }
 
     Desktop& m_desktop;
     frmMainLogic m_logic;
-    WindowLayout m_layout;
-    HWND m_hwnd = nullptr;
     std::unique_ptr<frmAbout> m_about;
 };
 
