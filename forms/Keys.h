@@ -1,9 +1,6 @@
 // The key codes the window logic acts on.
 #pragma once
 
-// The paste decisions, which the windows include with the key codes.
-#include "forms/Paste.h"
-
 namespace qbc {
 
 // The character code Return and keypad Enter type into a box.

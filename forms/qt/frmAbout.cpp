@@ -1,7 +1,9 @@
 #include "frmAbout.h"
 
-#include "Accessible.h"
-#include "Layout.h"
+#include "Icons.h"
+#include "KeyStroke.h"
+#include "LinkLabel.h"
+#include "PictureBox.h"
 
 #include "forms/frmAboutDesign.h"
 

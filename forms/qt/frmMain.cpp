@@ -1,13 +1,14 @@
 #include "frmMain.h"
 
-#include "Accessible.h"
-#include "Layout.h"
+#include "Announce.h"
+#include "CentreOnScreen.h"
+#include "Icons.h"
+#include "KeyStroke.h"
 #include "Taskbar.h"
 #include "frmAbout.h"
 #include "shell/qt/QtText.h"
 
 #include "core/Presets.h"
-#include "forms/Keys.h"
 #include "forms/frmMainDesign.h"
 
 #include <QAccessible>

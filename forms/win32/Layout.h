@@ -5,11 +5,6 @@
 #include "forms/win32/DialogIds.h"
 #include "forms/win32/Dpi.h"
 #include "forms/win32/Fonts.h"
-// What the windows take with their layout: their dialog, the colours
-// of their labels and the logo box.
-#include "forms/win32/Colours.h"
-#include "forms/win32/EmptyDialog.h"
-#include "forms/win32/PictureBox.h"
 
 #include <windows.h>
 

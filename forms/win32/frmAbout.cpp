@@ -1,6 +1,10 @@
 #include "frmAbout.h"
 
 #include "forms/frmAboutDesign.h"
+#include "forms/win32/Colours.h"
+#include "forms/win32/Dpi.h"
+#include "forms/win32/EmptyDialog.h"
+#include "forms/win32/PictureBox.h"
 #include "forms/win32/ResourceIds.h"
 #include "shell/Identity.h"
 #include "shell/win32/Text.h"

@@ -2,8 +2,11 @@
 
 #include "Accessible.h"
 #include "core/Presets.h"
-#include "forms/Keys.h"
+#include "forms/Paste.h"
 #include "forms/frmMainDesign.h"
+#include "forms/win32/Colours.h"
+#include "forms/win32/Dpi.h"
+#include "forms/win32/EmptyDialog.h"
 #include "forms/win32/ResourceIds.h"
 #include "frmAbout.h"
 #include "shell/win32/Text.h"
