@@ -1,7 +1,7 @@
 #include "Form.h"
 
 #include "Build.h"
-#include "Layout.h"
+#include "KeyStroke.h"
 
 #include "forms/Keys.h"
 

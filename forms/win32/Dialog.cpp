@@ -1,7 +1,9 @@
 #include "Dialog.h"
 
 #include "Accessible.h"
+#include "Colours.h"
 #include "Dpi.h"
+#include "EmptyDialog.h"
 #include "shell/win32/Text.h"
 
 namespace qbc::win32 {
