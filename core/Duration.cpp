@@ -59,10 +59,7 @@ public:
         return m_text.substr(from, end - from);
     }
 
-    std::string_view span_from(std::size_t from) const
-    {
-        return m_text.substr(from, m_pos - from);
-    }
+    std::string_view span_from(std::size_t from) const { return m_text.substr(from, m_pos - from); }
 
     // The length of a decimal separator at the reading position: "." or
     // the locale's own, 0 for none.
@@ -196,7 +193,8 @@ Parsed_Duration Parse_Duration(std::string_view text, std::string_view separator
         }
         const auto index = static_cast<std::size_t>(unit);
         if (parsed.given[index]) {
-            Parsed_Duration repeated = Failed(Duration_Error::Repeated_Unit, reader.span_from(start));
+            Parsed_Duration repeated =
+                Failed(Duration_Error::Repeated_Unit, reader.span_from(start));
             repeated.repeated = unit;
             return repeated;
         }

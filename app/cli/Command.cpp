@@ -46,8 +46,8 @@ void Append_Json_String(std::string& out, std::string_view text)
 bool Needs_Locale(std::string_view text)
 {
     for (const char c : text) {
-        const bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
-            || c == ' ' || c == '\t' || c == '.' || c == '+' || c == '-';
+        const bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')
+            || (c >= 'A' && c <= 'Z') || c == ' ' || c == '\t' || c == '.' || c == '+' || c == '-';
         if (!plain)
             return true;
     }
@@ -88,12 +88,10 @@ std::string Why_Not(const Parsed_Duration& parsed, std::string_view separator)
         break;
     case Duration_Error::Repeated_Unit:
         return word + ": " + std::string(Unit_Name(parsed.repeated)) + " given twice";
-    case Duration_Error::Foreign_Separator:
-    {
+    case Duration_Error::Foreign_Separator: {
         const std::size_t at = parsed.word.find_first_of(",'");
-        const std::string foreign = at == std::string_view::npos
-            ? std::string("it")
-            : Quoted(parsed.word.substr(at, 1));
+        const std::string foreign =
+            at == std::string_view::npos ? std::string("it") : Quoted(parsed.word.substr(at, 1));
         return word + ": the decimal separator here is " + Separators_Read(separator) + "; "
             + foreign + " could group digits or mark a fraction, so it is not read";
     }
@@ -201,8 +199,7 @@ Answer Split(const Options& options, Separator_Source locale_separator)
         if (minutes.error == Duration_Error::Foreign_Separator
             || minutes.error == Duration_Error::Two_Separators)
             return Fail(Status::Not_A_Duration, Why_Not(minutes, separator));
-        return Fail(Status::Not_A_Duration,
-            Quoted(options.value) + " is not a number of minutes");
+        return Fail(Status::Not_A_Duration, Quoted(options.value) + " is not a number of minutes");
     }
     const Split_Answer answer = Split_Minutes(minutes);
     switch (answer.outcome) {
