@@ -62,7 +62,8 @@ const Failure_Case Failure_Cases[] = {
     { "foreign_comma", { "1,5h" }, Status::Not_A_Duration,
         "'1,5h': the decimal separator here is '.'; ',' could group digits or mark a fraction, "
         "so it is not read" },
-    { "twice", { "2", "weeks", "1", "week" }, Status::Not_A_Duration, "'1 week': weeks given twice" },
+    { "twice", { "2", "weeks", "1", "week" }, Status::Not_A_Duration,
+        "'1 week': weeks given twice" },
     { "not_a_length", { "soon" }, Status::Not_A_Duration,
         "'soon' is not a ban length: give numbers with units, such as 1w 2d 3h 30m" },
     { "signed", { "--", "-5m" }, Status::Not_A_Duration, "'-5m': a ban length takes no sign" },
@@ -114,7 +115,8 @@ const Answer_Case Answer_Cases[] = {
     { "split_json", { "--json", "--split", "13890" },
         "{\"minutes\":13890,\"split\":{\"weeks\":1,\"days\":2,\"hours\":15,\"minutes\":30},"
         "\"text\":\"1w 2d 15h 30m\"}\n" },
-    { "preset_json", { "--preset", "1 Week", "--json" }, "{\"label\":\"1 Week\",\"minutes\":10080}\n" },
+    { "preset_json", { "--preset", "1 Week", "--json" },
+        "{\"label\":\"1 Week\",\"minutes\":10080}\n" },
     { "preset_of_no_minutes", { "--preset=Disable Presets" }, "0\n" },
 };
 

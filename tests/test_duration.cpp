@@ -89,7 +89,10 @@ const Grammar_Case Grammar_Cases[] = {
     { "comma_in_a_comma_locale", "1,5h", ",", { nullptr, "1.5" } },
     { "dot_in_a_comma_locale", "1.5h", ",", { nullptr, "1.5" } },
     { "both_in_a_comma_locale", "1,5h 2.5d", ",", { nullptr, "1.5", "2.5" } },
-    { "multibyte_separator", "1\xd9\xab" "5h", "\xd9\xab", { nullptr, "1.5" } },
+    { "multibyte_separator",
+        "1\xd9\xab"
+        "5h",
+        "\xd9\xab", { nullptr, "1.5" } },
     { "comma_in_a_dot_locale", "1,5h", ".", {}, Duration_Error::Foreign_Separator, "1,5h" },
     { "comma_bare", "1,5", ".", {}, Duration_Error::Foreign_Separator, "1,5" },
     { "apostrophe_group", "1'000m", ",", {}, Duration_Error::Foreign_Separator, "1'000m" },
@@ -162,7 +165,8 @@ const Forward_Case Forward_Cases[] = {
     { "one_past_the_bound", "2147483648", Outcome::Stopped },
     { "weeks_overflow", "213100w", Outcome::Stopped },
     { "sum_overflows", "10000h 1d 213000w", Outcome::Stopped },
-    { "beyond_doubles", std::string_view("9999999999999999999999999999999999999999999999999999999h"),
+    { "beyond_doubles",
+        std::string_view("9999999999999999999999999999999999999999999999999999999h"),
         Outcome::Stopped },
 };
 
