@@ -16,9 +16,10 @@ set(packed ${PROJECT_BINARY_DIR}/installer-files)
 add_custom_command(OUTPUT ${setup}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${packed}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${packed}
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quelvane-ban-calculator> ${wizard} ${packed}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quelvane-ban-calculator>
+            $<TARGET_FILE:quelvane-ban-minutes> ${wizard} ${packed}
     COMMAND touch -d @${QBC_SOURCE_DATE_EPOCH} ${packed}/$<TARGET_FILE_NAME:quelvane-ban-calculator>
-            ${packed}/wizard.bmp
+            ${packed}/$<TARGET_FILE_NAME:quelvane-ban-minutes> ${packed}/wizard.bmp
     COMMAND ${QBC_MAKENSIS} -V2 -WX
         "-DTITLE=${QBC_APP_TITLE}"
         -DVERSION=${PROJECT_VERSION}
@@ -26,11 +27,12 @@ add_custom_command(OUTPUT ${setup}
         "-DPUBLISHER=${QBC_PUBLISHER}"
         -DREG_KEY=${PROJECT_NAME}
         -DEXE=${packed}/$<TARGET_FILE_NAME:quelvane-ban-calculator>
+        -DCLI_EXE=${packed}/$<TARGET_FILE_NAME:quelvane-ban-minutes>
         -DICON=${icon}
         -DWIZARD_BITMAP=${packed}/wizard.bmp
         -DOUTFILE=${setup}
         ${nsi}
-    DEPENDS quelvane-ban-calculator ${nsi} ${icon} ${wizard}
+    DEPENDS quelvane-ban-calculator quelvane-ban-minutes ${nsi} ${icon} ${wizard}
     COMMENT "Building the installer ${setup}"
     VERBATIM)
 add_custom_target(installer DEPENDS ${setup})

@@ -1,6 +1,6 @@
 ; The Windows installer. cmake/Installer.cmake passes the program's
-; identity: TITLE, VERSION, FILE_VERSION, PUBLISHER, REG_KEY, EXE, ICON,
-; WIZARD_BITMAP and OUTFILE.
+; identity: TITLE, VERSION, FILE_VERSION, PUBLISHER, REG_KEY, EXE, CLI_EXE,
+; ICON, WIZARD_BITMAP and OUTFILE.
 Unicode true
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
@@ -53,6 +53,8 @@ FunctionEnd
 Section "Install"
     SetOutPath "$INSTDIR"
     File "/oname=${PROGRAM}" "${EXE}"
+    ; The console command for scripts: no shortcut, it is run from a prompt.
+    File "/oname=quelvane-ban-minutes.exe" "${CLI_EXE}"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
     CreateShortcut "${SHORTCUT}" "$INSTDIR\${PROGRAM}"
 
@@ -72,6 +74,7 @@ SectionEnd
 Section "Uninstall"
     Delete "${SHORTCUT}"
     Delete "$INSTDIR\${PROGRAM}"
+    Delete "$INSTDIR\quelvane-ban-minutes.exe"
     Delete "$INSTDIR\${UNINSTALLER}"
     ; Only when empty: never files the user put there.
     RMDir "$INSTDIR"
