@@ -180,6 +180,8 @@ Parsed_Duration Parse_Duration(std::string_view text, std::string_view separator
             return Failed(Duration_Error::Signed, reader.chunk_from(start));
         if (const Duration_Error error = reader.number(number); error != Duration_Error::None)
             return Failed(error, reader.chunk_from(start));
+        // A number alone is its own term, without the blanks after it.
+        const std::string_view bare = reader.span_from(start);
         reader.skip_blanks();
         const std::string_view word = reader.letters();
         // "5m," or "5h/2": no term goes on like that.
@@ -192,15 +194,15 @@ Parsed_Duration Parse_Duration(std::string_view text, std::string_view separator
             return parsed;
         }
         const auto index = static_cast<std::size_t>(unit);
+        const std::string_view term = word.empty() ? bare : reader.span_from(start);
         if (parsed.given[index]) {
-            Parsed_Duration repeated =
-                Failed(Duration_Error::Repeated_Unit, reader.span_from(start));
+            Parsed_Duration repeated = Failed(Duration_Error::Repeated_Unit, term);
             repeated.repeated = unit;
             return repeated;
         }
         parsed.given[index] = true;
         parsed.number[index] = number;
-        parsed.term[index] = reader.span_from(start);
+        parsed.term[index] = term;
         reader.skip_blanks();
     }
     return parsed;

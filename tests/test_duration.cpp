@@ -101,6 +101,7 @@ const Grammar_Case Grammar_Cases[] = {
     { "two_dots", "1.5.3h", ".", {}, Duration_Error::Two_Separators, "1.5.3h" },
     { "repeated_unit", "1h 2d 1hour", ".", {}, Duration_Error::Repeated_Unit, "1hour" },
     { "bare_and_minutes", "30 15m", ".", {}, Duration_Error::Repeated_Unit, "15m" },
+    { "bare_twice", "30 1h 15 ", ".", {}, Duration_Error::Repeated_Unit, "15" },
     { "signed", "-5m", ".", {}, Duration_Error::Signed, "-5m" },
     { "signed_later", "1h +5m", ".", {}, Duration_Error::Signed, "+5m" },
     { "word_only", "fortnight", ".", {}, Duration_Error::Not_A_Number, "fortnight" },
