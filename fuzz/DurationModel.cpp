@@ -79,8 +79,9 @@ int Unit_Of(std::string_view word)
     if (word == "M")
         return -1;
     const std::string w = Lowered(word);
-    for (const char* refused : { "s", "sec", "secs", "second", "seconds", "ms", "msec", "us", "usec",
-             "ns", "nsec", "mo", "mon", "month", "months", "y", "yr", "yrs", "year", "years" }) {
+    for (const char* refused :
+        { "s", "sec", "secs", "second", "seconds", "ms", "msec", "us", "usec", "ns", "nsec", "mo",
+            "mon", "month", "months", "y", "yr", "yrs", "year", "years" }) {
         if (w == refused)
             return -1;
     }
@@ -119,7 +120,9 @@ Length Read_Length(std::string_view text, std::string_view separator)
     };
 
     std::size_t r = 0;
-    const auto kind_at = [&](std::size_t i) { return i < runs.size() ? runs[i].kind : Kind::Blank; };
+    const auto kind_at = [&](std::size_t i) {
+        return i < runs.size() ? runs[i].kind : Kind::Blank;
+    };
     bool any = false;
     while (true) {
         while (r < runs.size() && runs[r].kind == Kind::Blank)
@@ -151,8 +154,8 @@ Length Read_Length(std::string_view text, std::string_view separator)
                 term, to_blank(first));
         }
         if (r < runs.size() && (runs[r].kind == Kind::Point || runs[r].kind == Kind::Foreign))
-            return fail(point ? Length_Error::Two_Separators : Length_Error::Foreign_Separator, term,
-                to_blank(first));
+            return fail(point ? Length_Error::Two_Separators : Length_Error::Foreign_Separator,
+                term, to_blank(first));
 
         // A bare number's term ends with its digits.
         std::size_t word_end = runs[r - 1].end;
