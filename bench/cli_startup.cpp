@@ -57,8 +57,8 @@ double Median(std::vector<double> values)
 int main(int argc, char** argv)
 {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s ROUNDS RUNS NAME COMMAND... [-- NAME COMMAND...]...\n",
-            argv[0]);
+        std::fprintf(
+            stderr, "usage: %s ROUNDS RUNS NAME COMMAND... [-- NAME COMMAND...]...\n", argv[0]);
         return 2;
     }
     const int rounds = std::atoi(argv[1]);

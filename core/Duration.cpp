@@ -268,13 +268,15 @@ Split_Answer Split_Minutes(const Parsed_Duration& minutes)
 
     Split_Answer answer;
     answer.minutes = state.lngServerMinutes;
+    const std::int32_t counts[] = { state.lngMinutes, state.lngHours, state.lngDays,
+        state.lngWeeks };
     bool any = false;
     for (const Unit unit : { Unit::Weeks, Unit::Days, Unit::Hours, Unit::Minutes }) {
         const UnitRow& row = state.row(unit);
         if (!row.checked())
             continue;
         any = true;
-        answer.count[static_cast<std::size_t>(unit)] = Text_To_Long(row.text, Dot).value();
+        answer.count[static_cast<std::size_t>(unit)] = counts[static_cast<std::size_t>(unit)];
         if (!answer.text.empty())
             answer.text += ' ';
         answer.text.append(row.text).append(Unit_Letter(unit));
