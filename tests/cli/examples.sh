@@ -56,9 +56,14 @@ same_as_readme() {
 [[ $readme != - ]] && check "the README shows the table's examples" same_as_readme
 
 # A decimal comma where the locale writes one. Linux needs the locale
-# compiled; Wine takes it from the name.
+# compiled; Wine takes it from the name when its wineserver starts, so the
+# run has a copy of the prefix and a wineserver of its own.
 comma_env=(LC_ALL=de_DE.UTF-8)
-if [[ ${#run[@]} == 1 ]]; then
+if [[ ${#run[@]} == 2 ]]; then
+    cp -a "${WINEPREFIX:-$HOME/.wine}" "$tmp/prefix"
+    comma_env+=(WINEPREFIX=$tmp/prefix)
+    trap 'WINEPREFIX=$tmp/prefix "$wineserver" -k 2>/dev/null; rm -rf "$tmp"' EXIT
+else
     comma_env=()
     if localedef -i de_DE -f UTF-8 "$tmp/de_DE.UTF-8" 2>/dev/null; then
         comma_env=(LOCPATH=$tmp LC_ALL=de_DE.UTF-8)
