@@ -19,8 +19,10 @@ set(packed ${PROJECT_BINARY_DIR}/installer-files)
 add_custom_command(OUTPUT ${setup}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${packed}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${packed}
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quelvane-ban-calculator> ${wizard} ${packed}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quelvane-ban-calculator>
+            $<TARGET_FILE:quelvane-ban-minutes> ${wizard} ${packed}
     COMMAND touch -d @${QBC_SOURCE_DATE_EPOCH} ${packed}/$<TARGET_FILE_NAME:quelvane-ban-calculator>
+            ${packed}/$<TARGET_FILE_NAME:quelvane-ban-minutes>
             ${packed}/wizard.bmp ${packed}/wizard-120.bmp ${packed}/wizard-144.bmp
             ${packed}/wizard-192.bmp
     COMMAND ${QBC_MAKENSIS} -V2 -WX
@@ -30,6 +32,7 @@ add_custom_command(OUTPUT ${setup}
         "-DPUBLISHER=${QBC_PUBLISHER}"
         -DREG_KEY=${PROJECT_NAME}
         -DEXE=${packed}/$<TARGET_FILE_NAME:quelvane-ban-calculator>
+        -DCLI_EXE=${packed}/$<TARGET_FILE_NAME:quelvane-ban-minutes>
         -DICON=${icon}
         -DWIZARD_BITMAP=${packed}/wizard.bmp
         -DWIZARD_BITMAP_120=${packed}/wizard-120.bmp
@@ -38,7 +41,7 @@ add_custom_command(OUTPUT ${setup}
         -DHOME_URL=${QBC_HOME_URL}
         -DOUTFILE=${setup}
         ${nsi}
-    DEPENDS quelvane-ban-calculator ${nsi} ${icon} ${wizard}
+    DEPENDS quelvane-ban-calculator quelvane-ban-minutes ${nsi} ${icon} ${wizard}
     COMMENT "Building the installer ${setup}"
     VERBATIM)
 add_custom_target(installer DEPENDS ${setup})

@@ -21,6 +21,14 @@ install(FILES ${QBC_LINUX_DIR}/${QBC_APP_ID}.metainfo.xml
 install(FILES ${QBC_LINUX_DIR}/quelvane-ban-calculator.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# The command for scripts, its manual page and its bash completion.
+install(TARGETS quelvane-ban-minutes RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set_property(TARGET quelvane-ban-minutes PROPERTY INSTALL_RPATH "")
+install(FILES ${QBC_LINUX_DIR}/quelvane-ban-minutes.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/app/cli/completion.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME quelvane-ban-minutes)
+
 # The desktop finds the icon by the application id, in every size it offers.
 foreach(size IN ITEMS 16 24 32 48 64 128 256)
     install(FILES ${QBC_ICON_DIR}/app-${size}.png

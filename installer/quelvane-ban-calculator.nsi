@@ -1,6 +1,7 @@
 ; The Windows installer. cmake/Installer.cmake passes the program's
 ; identity: TITLE, VERSION, FILE_VERSION, PUBLISHER, REG_KEY, HOME_URL, EXE,
-; ICON, WIZARD_BITMAP (with its 120, 144 and 192 dpi renderings) and OUTFILE.
+; CLI_EXE, ICON, WIZARD_BITMAP (with its 120, 144 and 192 dpi renderings) and
+; OUTFILE.
 Unicode true
 ; Drawn at the screen's DPI, not stretched by Windows from 96.
 ManifestDPIAware true
@@ -127,12 +128,15 @@ Section "Install"
             ExecWait '"$R0\${UNINSTALLER}" /S _?=$R0'
         ${EndIf}
         Delete "$R0\${PROGRAM}"
+        Delete "$R0\quelvane-ban-minutes.exe"
         Delete "$R0\${UNINSTALLER}"
         RMDir "$R0"
     ${EndIf}
 
     SetOutPath "$INSTDIR"
     File "/oname=${PROGRAM}" "${EXE}"
+    ; The console command for scripts: no shortcut, it is run from a prompt.
+    File "/oname=quelvane-ban-minutes.exe" "${CLI_EXE}"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
     CreateShortcut "${SHORTCUT}" "$INSTDIR\${PROGRAM}"
 
@@ -154,6 +158,7 @@ SectionEnd
 Section "Uninstall"
     Delete "${SHORTCUT}"
     Delete "$INSTDIR\${PROGRAM}"
+    Delete "$INSTDIR\quelvane-ban-minutes.exe"
     Delete "$INSTDIR\${UNINSTALLER}"
     ; Only when empty: never files the user put there.
     RMDir "$INSTDIR"

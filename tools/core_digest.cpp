@@ -4,16 +4,21 @@
 // alike print the same digest, so the Linux and the Windows build are
 // compared by running this on both.
 //
-//   core_digest [--entries N] [--threads N] [--chunks] [--dump FIRST COUNT]
+//   core_digest [--entries N] [--threads N] [--chunks] [--dump FIRST COUNT] [--command]
 //
 // --chunks prints the digest of each chunk of entries too, to find where two
 // builds part; --dump prints the entries of a range with what they gave.
+// --command puts each entry to quelvane-ban-minutes instead, through the
+// command's own parse and compute path, and counts where its answer is not
+// the core's.
 // The entries depend only on their number, never on the build, the thread
 // count or the locale: texts are made with integer arithmetic alone.
 
 #include "Workers.h"
 
+#include "app/cli/Command.h"
 #include "core/BanCalc.h"
+#include "core/Duration.h"
 #include "core/NumConv.h"
 #include "core/Presets.h"
 #include "forms/frmMainDesign.h"
@@ -267,12 +272,17 @@ void Add_State(Fnv& fnv, const BanState& state)
         fnv.add(n);
 }
 
-// One entry: `state` made afresh from the entry's number alone, and the
-// calculations run on it.
-void Run_Entry(
-    std::uint64_t index, BanState& state, Fnv& fnv, Tally& tally, std::string* described = nullptr)
+// What one entry asks: forward over rows (kinds 0 and 1), reverse of
+// txtForward (2), a preset (3).
+struct Entry {
+    const NumFormat* format;
+    std::uint64_t kind;
+};
+
+// `state` made afresh from the entry's number alone; `random` goes on to
+// draw what the calculations need.
+Entry Make_Entry(BanState& state, Random& random)
 {
-    Random random(index * 0x2545f4914f6cdd1du + 1);
     static const NumFormat Formats[] = { { "." }, { "," } };
     const NumFormat& format = Formats[random.below(2)];
     const std::string_view separator = format.decimal_separator;
@@ -305,6 +315,24 @@ void Run_Entry(
         state.txtForward.clear();
         Any_Entry(state.txtForward, random, 0, separator);
     }
+    return { &format, kind };
+}
+
+// The label a preset entry picks: mostly the table's; now and then one it
+// does not have.
+std::string_view Preset_Label(Random& random)
+{
+    return random.one_in(4) ? std::string_view("1 week")
+                            : PresetTable[random.below(PresetTable.size())].label;
+}
+
+// One entry: made, then the calculations run on it.
+void Run_Entry(
+    std::uint64_t index, BanState& state, Fnv& fnv, Tally& tally, std::string* described = nullptr)
+{
+    Random random(index * 0x2545f4914f6cdd1du + 1);
+    const auto [format_of_entry, kind] = Make_Entry(state, random);
+    const NumFormat& format = *format_of_entry;
     if (described) {
         *described = "sep '" + format.decimal_separator + "'";
         for (const UnitRowControls& row : Unit_Rows) {
@@ -336,11 +364,7 @@ void Run_Entry(
         reverse();
         forward();
     } else if (kind == 3) {
-        // Mostly the table's labels; now and then one it does not have.
-        const std::string_view label = random.one_in(4)
-            ? std::string_view("1 week")
-            : PresetTable[random.below(PresetTable.size())].label;
-        Apply_Preset(state, label, messages, format);
+        Apply_Preset(state, Preset_Label(random), messages, format);
         Add_State(fnv, state);
         forward();
     } else {
@@ -351,7 +375,158 @@ void Run_Entry(
     ++tally.entries;
 }
 
+// The locale the command is told of: the entry's.
+thread_local std::string entry_separator;
+
+std::string Entry_Separator()
+{
+    return entry_separator;
+}
+
+std::string Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\n\r\v\f");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\n\r\v\f");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+// Whether the command can be given the text as the window reads it: a number
+// (beyond the range too), and for a length without a sign. The rest the
+// window reads as no number, and to the command it is other words.
+bool Expressible(std::string_view text, const NumFormat& format, bool sign_allowed)
+{
+    const Converted<double> x = Text_To_Double(text, format);
+    if (!x.ok() && x.error() == ConvError::TypeMismatch)
+        return false;
+    const std::string trimmed = Trimmed(text);
+    return sign_allowed || (trimmed[0] != '+' && trimmed[0] != '-');
+}
+
+struct Warned_Sink : Messages {
+    bool warned = false;
+    void Show_Message(std::string_view, MessageIcon, std::string_view) override { warned = true; }
+};
+
+struct Comparison {
+    std::uint64_t compared = 0, same = 0, different = 0, inexpressible = 0, refused = 0;
+    std::vector<std::string> first_differences;
+    void add(const Comparison& other)
+    {
+        compared += other.compared;
+        same += other.same;
+        different += other.different;
+        inexpressible += other.inexpressible;
+        refused += other.refused;
+        for (const std::string& d : other.first_differences) {
+            if (first_differences.size() < 10)
+                first_differences.push_back(d);
+        }
+    }
+};
+
+// One entry put to the command, its answer against the window's on the
+// same values.
+void Compare_Entry(std::uint64_t index, Comparison& comparison)
+{
+    using cli::Status;
+    Random random(index * 0x2545f4914f6cdd1du + 1);
+    BanState state;
+    const auto [format, kind] = Make_Entry(state, random);
+    entry_separator = format->decimal_separator;
+
+    std::vector<std::string> words;
+    bool expressible = true;
+    Status status = Status::Ok;
+    std::string out;
+    Warned_Sink messages;
+    if (kind <= 1) {
+        for (const Unit unit : All_Units) {
+            UnitRow& row = state.row(unit);
+            if (!row.checked()) {
+                // The command has only the rows it is given.
+                row.text.assign(1, '0');
+                continue;
+            }
+            expressible = expressible && Expressible(row.text, *format, false);
+            words.push_back(Trimmed(row.text) + std::string(Unit_Letter(unit)));
+        }
+        if (words.empty())
+            expressible = false;
+        // Every second entry as one argument, every fourth without blanks.
+        if (index % 2 == 1 && !words.empty()) {
+            std::string joined;
+            for (const std::string& word : words)
+                joined += (joined.empty() || index % 4 == 3 ? "" : " ") + word;
+            words = { joined };
+        }
+        state.txtForward.clear();
+        Calculate_Forward(state, messages, *format);
+        if (messages.warned)
+            status = Status::Nothing;
+        else if (state.txtForward.empty())
+            status = Status::Over_Bound;
+        else
+            out = state.txtForward + "\n";
+    } else if (kind == 2) {
+        expressible = Expressible(state.txtForward, *format, true);
+        words = { "--split", Trimmed(state.txtForward) };
+        Calculate_Reverse(state, messages, *format);
+        for (const Unit unit : { Unit::Weeks, Unit::Days, Unit::Hours, Unit::Minutes }) {
+            if (state.row(unit).checked())
+                out += (out.empty() ? "" : " ") + state.row(unit).text
+                    + std::string(Unit_Letter(unit));
+        }
+        if (messages.warned) {
+            status = Status::Nothing;
+            out.clear();
+        } else if (out.empty()) {
+            status = Status::Over_Bound;
+        } else {
+            out += "\n";
+        }
+    } else {
+        const std::string_view label = Preset_Label(random);
+        words = { "--preset", std::string(label) };
+        state.txtForward.clear();
+        Apply_Preset(state, label, messages, *format);
+        if (state.txtForward.empty())
+            status = Status::Not_A_Duration;
+        else
+            out = state.txtForward + "\n";
+    }
+
+    const std::vector<std::string_view> args(words.begin(), words.end());
+    const cli::Answer answer = cli::Run(args, Entry_Separator);
+    if (!expressible) {
+        ++comparison.inexpressible;
+        if (answer.status == Status::Not_A_Duration)
+            ++comparison.refused;
+        return;
+    }
+    ++comparison.compared;
+    const bool one_line = answer.err.find('\n') == answer.err.size() - 1;
+    const bool same = answer.status == status && answer.out == out
+        && (status == Status::Ok ? answer.err.empty() : one_line);
+    if (same) {
+        ++comparison.same;
+        return;
+    }
+    ++comparison.different;
+    if (comparison.first_differences.size() < 10) {
+        std::string line = std::to_string(index) + ": sep '" + format->decimal_separator + "'";
+        for (const std::string& word : words)
+            line += " [" + word + "]";
+        line += " -> status " + std::to_string(static_cast<int>(answer.status)) + " out '"
+            + answer.out + "' err '" + answer.err + "', the window's: status "
+            + std::to_string(static_cast<int>(status)) + " out '" + out + "'";
+        comparison.first_differences.push_back(line);
+    }
+}
+
 struct Options {
+    bool command = false;
     std::uint64_t entries = std::uint64_t { 1 } << 24;
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     bool chunks = false;
@@ -372,6 +547,8 @@ bool Parse_Options(int argc, char** argv, Options& options)
         bool read = true;
         if (arg == "--chunks")
             options.chunks = true;
+        else if (arg == "--command")
+            options.command = true;
         else if (arg == "--entries")
             read = number(options.entries);
         else if (arg == "--threads")
@@ -395,7 +572,8 @@ int main(int argc, char** argv)
     Options options;
     if (!Parse_Options(argc, argv, options)) {
         std::fprintf(stderr,
-            "usage: %s [--entries N] [--threads N] [--chunks] [--dump FIRST COUNT]\n", argv[0]);
+            "usage: %s [--entries N] [--threads N] [--chunks] [--dump FIRST COUNT] [--command]\n",
+            argv[0]);
         return 2;
     }
 
@@ -416,6 +594,33 @@ int main(int argc, char** argv)
 
     constexpr std::uint64_t Chunk = 1 << 16;
     const std::uint64_t chunk_count = (options.entries + Chunk - 1) / Chunk;
+    if (options.command) {
+        std::vector<Comparison> parts(chunk_count);
+        std::atomic<std::uint64_t> next { 0 };
+        {
+            const auto workers = tools::Start_Workers(options.threads, [&] {
+                for (std::uint64_t c; (c = next.fetch_add(1)) < chunk_count;) {
+                    const std::uint64_t end = std::min(options.entries, (c + 1) * Chunk);
+                    for (std::uint64_t i = c * Chunk; i < end; ++i)
+                        Compare_Entry(i, parts[c]);
+                }
+            });
+        }
+        Comparison total;
+        for (const Comparison& part : parts)
+            total.add(part);
+        for (const std::string& line : total.first_differences)
+            std::printf("different: %s\n", line.c_str());
+        std::printf("entries: %llu\ncompared: %llu\nsame: %llu\ndifferent: %llu\n"
+                    "not for the command: %llu (refused as no ban length: %llu)\n",
+            static_cast<unsigned long long>(options.entries),
+            static_cast<unsigned long long>(total.compared),
+            static_cast<unsigned long long>(total.same),
+            static_cast<unsigned long long>(total.different),
+            static_cast<unsigned long long>(total.inexpressible),
+            static_cast<unsigned long long>(total.refused));
+        return total.different == 0 ? 0 : 1;
+    }
     std::vector<std::uint64_t> digests(chunk_count);
     std::vector<Tally> tallies(chunk_count);
     std::atomic<std::uint64_t> next { 0 };

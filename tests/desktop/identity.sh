@@ -58,6 +58,8 @@ check "the desktop entry" has_all "$linux/resources/linux/org.example.BanCalcula
 check "the AppStream metadata" has_all "$linux/resources/linux/org.example.BanCalculator.metainfo.xml" \
     "<name>$title</name>" "<developer_name>$publisher</developer_name>" 'version="2.3.14"'
 check "the manual page" has_all "$linux/resources/linux/quelvane-ban-calculator.1" "\"$title 2.3.14\""
+check "the command's manual page" has_all "$linux/resources/linux/quelvane-ban-minutes.1" \
+    "\"$title 2.3.14\""
 check "what the test scripts read" has_all "$linux/identity" \
     "title=$title" "publisher=$publisher" "version=2.3.14"
 

@@ -51,8 +51,12 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
     check "Depends on $package" depends_on $package
 done
 
+command=quelvane-ban-minutes
 expected=(
     ./usr/bin/$name
+    ./usr/bin/$command
+    ./usr/share/man/man1/$command.1.gz
+    ./usr/share/bash-completion/completions/$command
     "./usr/share/applications/$id.desktop"
     "./usr/share/metainfo/$id.metainfo.xml"
     ./usr/share/doc/$name/copyright
@@ -82,6 +86,21 @@ dpkg-deb -x "$deb" "$unpacked"
 program=$unpacked/usr/bin/$name
 check_linux_hardening program "$program"
 check "the program is stripped" bash -c '! readelf -SW "$1" | grep -qE "\.symtab|\.debug_"' _ "$program"
+check_linux_hardening command "$unpacked/usr/bin/$command"
+check "the command is stripped" bash -c '! readelf -SW "$1" | grep -qE "\.symtab|\.debug_"' _ \
+    "$unpacked/usr/bin/$command"
+# As installed: the command answers, and its completion finds the labels
+# through it.
+answers() { [[ $("$unpacked/usr/bin/$command" 1w 2d) == 12960 ]]; }
+check "the installed command answers" answers
+completes() {
+    local reply
+    reply=$(PATH=$unpacked/usr/bin:$PATH bash -c 'source "$1"; COMP_WORDS=(quelvane-ban-minutes --preset "1 W")
+        COMP_CWORD=2; _quelvane_ban_minutes; echo "${COMPREPLY[*]}"' _ \
+        "$unpacked/usr/share/bash-completion/completions/$command")
+    [[ $reply == '1\ Week' ]] || { echo "  completion gave '$reply'"; return 1; }
+}
+check "the installed completion offers the preset labels" completes
 # FORTIFY leaves a call plain where the object's size is unknown, so the
 # build log shows whether every compiler run had it.
 all_fortified() {

@@ -1,0 +1,255 @@
+#include "core/Duration.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+using namespace qbc;
+
+namespace {
+
+std::size_t Index(Unit unit)
+{
+    return static_cast<std::size_t>(unit);
+}
+
+std::string Upper(std::string_view word)
+{
+    std::string upper(word);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+// Each word of the unit table names its unit, after a number, with or
+// without a blank, in any case but the refused capital M.
+TEST(DurationGrammar, EveryUnitWordNamesItsUnit)
+{
+    for (const Unit_Word& entry : Unit_Words) {
+        std::vector<std::string> spellings = { std::string(entry.word) };
+        if (entry.word != "m")
+            spellings.push_back(Upper(entry.word));
+        for (const std::string& word : spellings) {
+            for (const std::string_view gap : { "", " ", "\t" }) {
+                const std::string text = "2.5" + std::string(gap) + word;
+                const Parsed_Duration parsed = Parse_Duration(text, ".");
+                ASSERT_TRUE(parsed.ok()) << text;
+                for (const Unit unit : All_Units)
+                    EXPECT_EQ(parsed.given[Index(unit)], unit == entry.unit) << text;
+                EXPECT_EQ(parsed.number[Index(entry.unit)], "2.5") << text;
+                EXPECT_EQ(parsed.term[Index(entry.unit)], text) << text;
+            }
+        }
+    }
+}
+
+TEST(DurationGrammar, EveryRefusedWordIsRefusedByName)
+{
+    for (const Refused_Word& entry : Refused_Words) {
+        const std::string text = "1h 30" + std::string(entry.word);
+        const Parsed_Duration parsed = Parse_Duration(text, ".");
+        EXPECT_EQ(parsed.error, Duration_Error::Refused_Unit) << text;
+        EXPECT_EQ(parsed.refused, entry.why) << text;
+        EXPECT_EQ(parsed.word, "30" + std::string(entry.word)) << text;
+    }
+}
+
+struct Rows {
+    const char* minutes = nullptr;
+    const char* hours = nullptr;
+    const char* days = nullptr;
+    const char* weeks = nullptr;
+};
+
+struct Grammar_Case {
+    const char* name;
+    std::string_view text;
+    std::string_view separator;
+    Rows rows; // when it reads
+    Duration_Error error = Duration_Error::None;
+    std::string_view word = {};
+};
+
+const Grammar_Case Grammar_Cases[] = {
+    { "apart", "1w 2.5d 3h 30m", ".", { "30", "3", "2.5", "1" } },
+    { "together", "1h30m", ".", { "30", "1" } },
+    { "long_names", "2 weeks 1 day", ".", { nullptr, nullptr, "1", "2" } },
+    { "any_order", "30m 1w", ".", { "30", nullptr, nullptr, "1" } },
+    { "bare_number_is_minutes", "90", ".", { "90" } },
+    { "bare_number_after_a_unit", "1h30", ".", { "30", "1" } },
+    { "blanks_around", " \t1h  ", ".", { nullptr, "1" } },
+    { "fraction_only", ".5h", ".", { nullptr, ".5" } },
+    { "separator_last", "1.h", ".", { nullptr, "1." } },
+    { "leading_zeros", "007m", ".", { "007" } },
+    { "comma_in_a_comma_locale", "1,5h", ",", { nullptr, "1.5" } },
+    { "dot_in_a_comma_locale", "1.5h", ",", { nullptr, "1.5" } },
+    { "both_in_a_comma_locale", "1,5h 2.5d", ",", { nullptr, "1.5", "2.5" } },
+    { "multibyte_separator",
+        "1\xd9\xab"
+        "5h",
+        "\xd9\xab", { nullptr, "1.5" } },
+    { "comma_in_a_dot_locale", "1,5h", ".", {}, Duration_Error::Foreign_Separator, "1,5h" },
+    { "comma_bare", "1,5", ".", {}, Duration_Error::Foreign_Separator, "1,5" },
+    { "apostrophe_group", "1'000m", ",", {}, Duration_Error::Foreign_Separator, "1'000m" },
+    { "comma_first", ",5h", ".", {}, Duration_Error::Foreign_Separator, ",5h" },
+    { "grouped_and_decimal", "1.500,5h", ",", {}, Duration_Error::Two_Separators, "1.500,5h" },
+    { "two_dots", "1.5.3h", ".", {}, Duration_Error::Two_Separators, "1.5.3h" },
+    { "repeated_unit", "1h 2d 1hour", ".", {}, Duration_Error::Repeated_Unit, "1hour" },
+    { "bare_and_minutes", "30 15m", ".", {}, Duration_Error::Repeated_Unit, "15m" },
+    { "bare_twice", "30 1h 15 ", ".", {}, Duration_Error::Repeated_Unit, "15" },
+    { "signed", "-5m", ".", {}, Duration_Error::Signed, "-5m" },
+    { "signed_later", "1h +5m", ".", {}, Duration_Error::Signed, "+5m" },
+    { "word_only", "fortnight", ".", {}, Duration_Error::Not_A_Number, "fortnight" },
+    { "unit_only", "1h h", ".", {}, Duration_Error::Not_A_Number, "h" },
+    { "unknown_unit", "5 fortnights", ".", {}, Duration_Error::Unknown_Unit, "5 fortnights" },
+    { "trailing_punctuation", "1h, 2m", ".", {}, Duration_Error::Not_A_Number, "1h," },
+    { "slash", "5/2h", ".", {}, Duration_Error::Not_A_Number, "5/2h" },
+    { "exponent", "1e3m", ".", {}, Duration_Error::Unknown_Unit, "1e" },
+    { "empty", "", ".", {}, Duration_Error::Empty },
+    { "blanks_only", "  \t", ".", {}, Duration_Error::Empty },
+};
+
+class Grammar : public testing::TestWithParam<Grammar_Case> { };
+
+TEST_P(Grammar, ReadsTheRowsOrNamesTheWord)
+{
+    const Grammar_Case& c = GetParam();
+    const Parsed_Duration parsed = Parse_Duration(c.text, c.separator);
+    EXPECT_EQ(parsed.error, c.error);
+    if (c.error != Duration_Error::None) {
+        if (c.error != Duration_Error::Empty) {
+            EXPECT_EQ(parsed.word, c.word);
+        }
+        return;
+    }
+    const char* const expected[] = { c.rows.minutes, c.rows.hours, c.rows.days, c.rows.weeks };
+    for (const Unit unit : All_Units) {
+        const char* number = expected[Index(unit)];
+        EXPECT_EQ(parsed.given[Index(unit)], number != nullptr) << Unit_Name(unit);
+        if (number) {
+            EXPECT_EQ(parsed.number[Index(unit)], number) << Unit_Name(unit);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Grammar, testing::ValuesIn(Grammar_Cases),
+    [](const testing::TestParamInfo<Grammar_Case>& info) { return info.param.name; });
+
+struct Forward_Case {
+    const char* name;
+    std::string_view text;
+    Outcome outcome;
+    std::int32_t minutes = 0;
+};
+
+// The window's answers, reached through text.
+const Forward_Case Forward_Cases[] = {
+    { "hours_fraction", "1.5h", Outcome::Written, 90 },
+    { "minutes_and_hours", "30m 1.5h", Outcome::Written, 120 },
+    { "weeks_and_days", "1w 2d", Outcome::Written, 12960 },
+    { "half_week", "0.5w", Outcome::Written, 5040 },
+    { "half_to_even_down", "2.5m", Outcome::Written, 2 },
+    { "half_to_even_up", "3.5m", Outcome::Written, 4 },
+    // Each product rounds to a double: 4.5000000000000009 minutes, so 5.
+    // Kept at 80 bits the chain would give exactly 4.5 and round to 4.
+    { "products_round_at_each_step", "0.003125d", Outcome::Written, 5 },
+    { "largest_weeks", "213000w", Outcome::Written, 2147040000 },
+    { "bound_exactly", "2147483647", Outcome::Written, 2147483647 },
+    { "zero", "0m", Outcome::Warned },
+    { "rounds_to_zero", "0.4m", Outcome::Warned },
+    { "tiny", "0.0000000000000000000000001w", Outcome::Warned },
+    { "one_past_the_bound", "2147483648", Outcome::Stopped },
+    { "weeks_overflow", "213100w", Outcome::Stopped },
+    { "sum_overflows", "10000h 1d 213000w", Outcome::Stopped },
+    { "beyond_doubles",
+        std::string_view("9999999999999999999999999999999999999999999999999999999h"),
+        Outcome::Stopped },
+};
+
+class TextForward : public testing::TestWithParam<Forward_Case> { };
+
+TEST_P(TextForward, ComputesAsTheWindow)
+{
+    const Forward_Case& c = GetParam();
+    const Parsed_Duration parsed = Parse_Duration(c.text, ".");
+    ASSERT_TRUE(parsed.ok());
+    const Forward_Answer answer = Forward_Minutes(parsed);
+    EXPECT_EQ(answer.outcome, c.outcome);
+    if (c.outcome == Outcome::Written) {
+        EXPECT_EQ(answer.minutes, c.minutes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextForward, testing::ValuesIn(Forward_Cases),
+    [](const testing::TestParamInfo<Forward_Case>& info) { return info.param.name; });
+
+struct Split_Case {
+    const char* name;
+    std::string_view text;
+    Outcome outcome;
+    std::string_view split = {};
+};
+
+const Split_Case Split_Cases[] = {
+    { "all_units", "13890", Outcome::Written, "1w 2d 15h 30m" },
+    { "hours_and_minutes", "100", Outcome::Written, "1h 40m" },
+    { "days_and_hours", "6000", Outcome::Written, "4d 4h" },
+    { "one_week", "10080", Outcome::Written, "1w" },
+    { "bound", "2147483647", Outcome::Written, "213044w 2h 7m" },
+    { "half_rounds_to_even_down", "90.5", Outcome::Written, "1h 30m" },
+    { "half_rounds_to_even_up", "91.5", Outcome::Written, "1h 32m" },
+    { "signed_plus", "+45", Outcome::Written, "45m" },
+    { "zero", "0", Outcome::Warned },
+    { "negative", "-100", Outcome::Warned },
+    { "past_the_bound", "3000000000", Outcome::Stopped },
+};
+
+class TextSplit : public testing::TestWithParam<Split_Case> { };
+
+TEST_P(TextSplit, FillsTheRowsAsTheWindow)
+{
+    const Split_Case& c = GetParam();
+    const Parsed_Duration minutes = Parse_Minutes(c.text, ".");
+    ASSERT_TRUE(minutes.ok());
+    const Split_Answer answer = Split_Minutes(minutes);
+    EXPECT_EQ(answer.outcome, c.outcome);
+    if (c.outcome == Outcome::Written) {
+        EXPECT_EQ(answer.text, c.split);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Minutes, TextSplit, testing::ValuesIn(Split_Cases),
+    [](const testing::TestParamInfo<Split_Case>& info) { return info.param.name; });
+
+TEST(TextSplit, RefusesWhatIsNotOneNumber)
+{
+    for (const std::string_view text : { "", "abc", "1h", "1 2", "--5", "1,5" })
+        EXPECT_FALSE(Parse_Minutes(text, ".").ok()) << text;
+    EXPECT_EQ(Parse_Minutes("1,5", ".").error, Duration_Error::Foreign_Separator);
+    EXPECT_TRUE(Parse_Minutes("1,5", ",").ok());
+}
+
+// What --split prints, the forward reading takes back to the same minutes.
+TEST(TextSplit, ItsTextReadsBackToTheSameMinutes)
+{
+    constexpr std::int64_t Last = std::numeric_limits<std::int32_t>::max();
+    for (std::int64_t n = 1; n <= Last; n += n < 50000 ? 1 : 1000003) {
+        for (const std::int64_t value : { n, Last - n + 1 }) {
+            const std::string text = std::to_string(value);
+            const Split_Answer split = Split_Minutes(Parse_Minutes(text, "."));
+            ASSERT_EQ(split.outcome, Outcome::Written) << text;
+            const Parsed_Duration back = Parse_Duration(split.text, ".");
+            ASSERT_TRUE(back.ok()) << split.text;
+            const Forward_Answer forward = Forward_Minutes(back);
+            ASSERT_EQ(forward.outcome, Outcome::Written) << split.text;
+            ASSERT_EQ(forward.minutes, value) << split.text;
+        }
+    }
+}
+
+} // namespace
