@@ -1,20 +1,12 @@
 #include "Duration.h"
 
+#include "NumConv.h"
+
 #include <algorithm>
 
 namespace qbc {
 
 namespace {
-
-constexpr bool Is_Blank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-constexpr bool Is_Digit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 constexpr bool Is_Letter(char c)
 {

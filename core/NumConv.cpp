@@ -10,16 +10,6 @@ namespace qbc {
 
 namespace {
 
-constexpr bool Is_Blank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-constexpr bool Is_Digit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // Up to this many significant digits, the digits read as a whole number are
 // exact in a double.
 constexpr std::size_t Exact_Digits = 15;

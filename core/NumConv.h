@@ -16,6 +16,18 @@ static_assert(FLT_EVAL_METHOD == 0,
 
 namespace qbc {
 
+// The blanks a number may have around it, and its digits: the same for
+// every text the program reads a number from.
+constexpr bool Is_Blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+constexpr bool Is_Digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // The only two failures a conversion or a checked addition can have; the
 // enumerator values are the error numbers the calculations look at.
 enum class ConvError { TypeMismatch = 13, Overflow = 6 };
