@@ -487,7 +487,7 @@ public:
     void Set_Caption(std::string_view text) override { caption = text; }
     void Set_Link_Color(Link link, Rgb color) override
     {
-        events.push_back(std::string(link == Link::PellowinHome ? "home " : "tindrel ")
+        events.push_back(std::string(link == Link::Pellowin_Home ? "home " : "tindrel ")
             + (color == Link_Pressed_Color ? "red"
                     : color == Link_Color  ? "blue"
                                            : "?"));
@@ -589,7 +589,7 @@ TEST_F(AboutLogic, LinkPressesAndClicks)
 TEST_F(AboutLogic, EachLinkOpensItsOwnAddress)
 {
     const std::pair<Link, std::string> links[] = {
-        { Link::PellowinHome, std::string(Pellowin_Home_Url) },
+        { Link::Pellowin_Home, std::string(Pellowin_Home_Url) },
         { Link::Tindrel, std::string(Tindrel_Url) },
     };
     for (const auto& [link, address] : links) {
