@@ -180,18 +180,18 @@ void Round_Trip(benchmark::State& state)
 
 // The five parses (the minutes, then the four rows) and five formats (the
 // four counts, then the total) of one round trip.
-struct Floor_Work {
+struct FloorWork {
     std::array<std::string, 5> texts;
     std::array<std::int32_t, 5> numbers;
 };
 
-std::vector<Floor_Work> Floor_Sample()
+std::vector<FloorWork> Floor_Sample()
 {
-    std::vector<Floor_Work> work;
+    std::vector<FloorWork> work;
     for (const std::int32_t n : Sample_Minutes()) {
         const std::array<std::int32_t, 5> numbers = { n % 10080 % 1440 % 60, n % 10080 % 1440 / 60,
             n % 10080 / 1440, n / 10080, n };
-        Floor_Work w { {}, numbers };
+        FloorWork w { {}, numbers };
         w.texts[0] = std::to_string(n);
         for (std::size_t k = 0; k < 4; ++k)
             w.texts[k + 1] = std::to_string(numbers[k]);
@@ -201,7 +201,7 @@ std::vector<Floor_Work> Floor_Sample()
 }
 
 // The five parses both floors make; inlined, as each floor's own loop.
-[[gnu::always_inline]] inline void Parse_Texts(const Floor_Work& w)
+[[gnu::always_inline]] inline void Parse_Texts(const FloorWork& w)
 {
     for (const std::string& text : w.texts) {
         double value;
@@ -213,10 +213,10 @@ std::vector<Floor_Work> Floor_Sample()
 // The same five parses and five formats with nothing around them.
 void Round_Trip_Floor(benchmark::State& state)
 {
-    const std::vector<Floor_Work> work = Floor_Sample();
+    const std::vector<FloorWork> work = Floor_Sample();
     std::size_t i = 0;
     for (auto _ : state) {
-        const Floor_Work& w = work[i];
+        const FloorWork& w = work[i];
         Parse_Texts(w);
         for (const std::int32_t n : w.numbers) {
             std::array<char, 16> buffer;
@@ -233,11 +233,11 @@ void Round_Trip_Floor(benchmark::State& state)
 // the window's state keeps the four rows' texts and the minutes.
 void Round_Trip_Floor_Strings(benchmark::State& state)
 {
-    const std::vector<Floor_Work> work = Floor_Sample();
+    const std::vector<FloorWork> work = Floor_Sample();
     std::array<std::string, 5> kept;
     std::size_t i = 0;
     for (auto _ : state) {
-        const Floor_Work& w = work[i];
+        const FloorWork& w = work[i];
         Parse_Texts(w);
         for (std::size_t k = 0; k < w.numbers.size(); ++k) {
             std::array<char, 16> buffer;

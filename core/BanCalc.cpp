@@ -23,7 +23,7 @@ bool Assign(std::int32_t& target, const Converted<std::int32_t>& result)
         target = result.value();
         return true;
     }
-    return result.error() == ConvError::TypeMismatch;
+    return result.error() == ConvError::Type_Mismatch;
 }
 
 // The row's entry times each factor in turn, as doubles, rounded once at the end.

@@ -73,7 +73,7 @@ public:
     }
 
     // One number, without sign, normalised to "." into `out`.
-    Duration_Error number(std::string& out)
+    DurationError number(std::string& out)
     {
         const std::size_t start = m_pos;
         out.clear();
@@ -89,14 +89,14 @@ public:
         }
         if (out.empty() || out == ".") {
             m_pos = start;
-            return foreign_separator_here() ? Duration_Error::Foreign_Separator
-                                            : Duration_Error::Not_A_Number;
+            return foreign_separator_here() ? DurationError::Foreign_Separator
+                                            : DurationError::Not_A_Number;
         }
         if (separated && (separator_here() > 0 || foreign_separator_here()))
-            return Duration_Error::Two_Separators;
+            return DurationError::Two_Separators;
         if (foreign_separator_here())
-            return Duration_Error::Foreign_Separator;
-        return Duration_Error::None;
+            return DurationError::Foreign_Separator;
+        return DurationError::None;
     }
 
     std::string_view letters()
@@ -114,35 +114,35 @@ private:
 };
 
 // Reads the unit word of one term into `parsed`; false when it names none.
-bool Read_Unit(std::string_view word, Unit& unit, Parsed_Duration& parsed)
+bool Read_Unit(std::string_view word, Unit& unit, ParsedDuration& parsed)
 {
     if (word.empty()) {
         unit = Unit::Minutes;
         return true;
     }
-    for (const Refused_Word& refused : Refused_Words) {
+    for (const RefusedWord& refused : Refused_Words) {
         // "M" only as a capital; "m" is minutes.
         const bool match = refused.why == Refused::Capital_M ? word == refused.word
                                                              : Same_Letters(word, refused.word);
         if (match) {
-            parsed.error = Duration_Error::Refused_Unit;
+            parsed.error = DurationError::Refused_Unit;
             parsed.refused = refused.why;
             return false;
         }
     }
-    for (const Unit_Word& known : Unit_Words) {
+    for (const UnitWord& known : Unit_Words) {
         if (Same_Letters(word, known.word)) {
             unit = known.unit;
             return true;
         }
     }
-    parsed.error = Duration_Error::Unknown_Unit;
+    parsed.error = DurationError::Unknown_Unit;
     return false;
 }
 
-Parsed_Duration Failed(Duration_Error error, std::string_view word)
+ParsedDuration Failed(DurationError error, std::string_view word)
 {
-    Parsed_Duration parsed;
+    ParsedDuration parsed;
     parsed.error = error;
     parsed.word = word;
     return parsed;
@@ -157,20 +157,20 @@ const NumFormat Dot { "." };
 
 } // namespace
 
-Parsed_Duration Parse_Duration(std::string_view text, std::string_view separator)
+ParsedDuration Parse_Duration(std::string_view text, std::string_view separator)
 {
-    Parsed_Duration parsed;
+    ParsedDuration parsed;
     Reader reader(text, separator);
     reader.skip_blanks();
     if (reader.at_end())
-        return Failed(Duration_Error::Empty, text);
+        return Failed(DurationError::Empty, text);
 
     std::string number;
     while (!reader.at_end()) {
         const std::size_t start = reader.pos();
         if (reader.peek() == '+' || reader.peek() == '-')
-            return Failed(Duration_Error::Signed, reader.chunk_from(start));
-        if (const Duration_Error error = reader.number(number); error != Duration_Error::None)
+            return Failed(DurationError::Signed, reader.chunk_from(start));
+        if (const DurationError error = reader.number(number); error != DurationError::None)
             return Failed(error, reader.chunk_from(start));
         // A number alone is its own term, without the blanks after it.
         const std::string_view bare = reader.span_from(start);
@@ -179,7 +179,7 @@ Parsed_Duration Parse_Duration(std::string_view text, std::string_view separator
         // "5m," or "5h/2": no term goes on like that.
         if (!reader.at_end() && !Is_Blank(reader.peek()) && !Is_Digit(reader.peek())
             && reader.separator_here() == 0 && reader.peek() != '+' && reader.peek() != '-')
-            return Failed(Duration_Error::Not_A_Number, reader.chunk_from(start));
+            return Failed(DurationError::Not_A_Number, reader.chunk_from(start));
         Unit unit = Unit::Minutes;
         if (!Read_Unit(word, unit, parsed)) {
             parsed.word = reader.span_from(start);
@@ -188,7 +188,7 @@ Parsed_Duration Parse_Duration(std::string_view text, std::string_view separator
         const auto index = static_cast<std::size_t>(unit);
         const std::string_view term = word.empty() ? bare : reader.span_from(start);
         if (parsed.given[index]) {
-            Parsed_Duration repeated = Failed(Duration_Error::Repeated_Unit, term);
+            ParsedDuration repeated = Failed(DurationError::Repeated_Unit, term);
             repeated.repeated = unit;
             return repeated;
         }
@@ -200,12 +200,12 @@ Parsed_Duration Parse_Duration(std::string_view text, std::string_view separator
     return parsed;
 }
 
-Parsed_Duration Parse_Minutes(std::string_view text, std::string_view separator)
+ParsedDuration Parse_Minutes(std::string_view text, std::string_view separator)
 {
     Reader reader(text, separator);
     reader.skip_blanks();
     if (reader.at_end())
-        return Failed(Duration_Error::Empty, text);
+        return Failed(DurationError::Empty, text);
     const std::size_t start = reader.pos();
     std::string sign;
     if (reader.peek() == '+' || reader.peek() == '-') {
@@ -213,18 +213,18 @@ Parsed_Duration Parse_Minutes(std::string_view text, std::string_view separator)
         reader = Reader(text.substr(start + 1), separator);
     }
     std::string number;
-    const Duration_Error error = reader.number(number);
+    const DurationError error = reader.number(number);
     reader.skip_blanks();
-    if (error != Duration_Error::None || !reader.at_end())
-        return Failed(error == Duration_Error::None ? Duration_Error::Not_A_Number : error, text);
-    Parsed_Duration parsed;
+    if (error != DurationError::None || !reader.at_end())
+        return Failed(error == DurationError::None ? DurationError::Not_A_Number : error, text);
+    ParsedDuration parsed;
     parsed.given[static_cast<std::size_t>(Unit::Minutes)] = true;
     parsed.number[static_cast<std::size_t>(Unit::Minutes)] = sign + number;
     parsed.term[static_cast<std::size_t>(Unit::Minutes)] = text;
     return parsed;
 }
 
-BanState Rows_Of(const Parsed_Duration& parsed)
+BanState Rows_Of(const ParsedDuration& parsed)
 {
     BanState state;
     for (const Unit unit : All_Units) {
@@ -237,7 +237,7 @@ BanState Rows_Of(const Parsed_Duration& parsed)
     return state;
 }
 
-Forward_Answer Forward_Minutes(const Parsed_Duration& parsed)
+ForwardAnswer Forward_Minutes(const ParsedDuration& parsed)
 {
     BanState state = Rows_Of(parsed);
     // Written only when the calculation comes to an answer.
@@ -251,14 +251,14 @@ Forward_Answer Forward_Minutes(const Parsed_Duration& parsed)
     return { Outcome::Written, state.lngTotal };
 }
 
-Split_Answer Split_Minutes(const Parsed_Duration& minutes)
+SplitAnswer Split_Minutes(const ParsedDuration& minutes)
 {
     BanState state;
     state.txtForward = minutes.number[static_cast<std::size_t>(Unit::Minutes)];
     Recorder messages;
     Calculate_Reverse(state, messages, Dot);
 
-    Split_Answer answer;
+    SplitAnswer answer;
     answer.minutes = state.lngServerMinutes;
     const std::int32_t counts[] = { state.lngMinutes, state.lngHours, state.lngDays,
         state.lngWeeks };

@@ -12,13 +12,13 @@
 namespace qbc {
 
 // A word that names one of the four units.
-struct Unit_Word {
+struct UnitWord {
     std::string_view word;
     Unit unit;
 };
 
 // Matched without regard to case, except "M" (see Refused_Words).
-inline constexpr Unit_Word Unit_Words[] = {
+inline constexpr UnitWord Unit_Words[] = {
     { "m", Unit::Minutes },
     { "min", Unit::Minutes },
     { "mins", Unit::Minutes },
@@ -56,12 +56,12 @@ constexpr std::string_view Unit_Name(Unit unit)
 // server counts whole minutes, and months and years have no fixed length.
 enum class Refused { Seconds, Months, Years, Capital_M };
 
-struct Refused_Word {
+struct RefusedWord {
     std::string_view word;
     Refused why;
 };
 
-inline constexpr Refused_Word Refused_Words[] = {
+inline constexpr RefusedWord Refused_Words[] = {
     { "s", Refused::Seconds },
     { "sec", Refused::Seconds },
     { "secs", Refused::Seconds },
@@ -86,7 +86,7 @@ inline constexpr Refused_Word Refused_Words[] = {
     { "M", Refused::Capital_M },
 };
 
-enum class Duration_Error {
+enum class DurationError {
     None,
     Empty, // nothing but blanks
     Not_A_Number, // a word where a number belongs, or a character no duration has
@@ -102,8 +102,8 @@ enum class Duration_Error {
 
 // The rows a text fills: each given unit's number, written with "." as the
 // separator whatever the text used, so that it reads alike in any locale.
-struct Parsed_Duration {
-    Duration_Error error = Duration_Error::None;
+struct ParsedDuration {
+    DurationError error = DurationError::None;
     // The term at fault, as it stands in the text: the number with its unit.
     std::string_view word;
     // For Refused_Unit.
@@ -115,17 +115,17 @@ struct Parsed_Duration {
     std::array<std::string, 4> number; // by Unit, as in All_Units
     std::array<std::string_view, 4> term; // where each stands in the text
 
-    bool ok() const { return error == Duration_Error::None; }
+    bool ok() const { return error == DurationError::None; }
 };
 
 // `separator` is the locale's decimal separator; "." is read in every locale.
 // A number alone counts as minutes. Terms may stand together ("1h30m") or
 // apart ("1 h 30 m"), in any order; each unit at most once.
-Parsed_Duration Parse_Duration(std::string_view text, std::string_view separator);
+ParsedDuration Parse_Duration(std::string_view text, std::string_view separator);
 
 // A number of minutes as the reverse calculation reads it: an optional sign
 // and one number, "." or the locale's separator.
-Parsed_Duration Parse_Minutes(std::string_view text, std::string_view separator);
+ParsedDuration Parse_Minutes(std::string_view text, std::string_view separator);
 
 // What a calculation came to, as the window would show it.
 enum class Outcome {
@@ -134,17 +134,17 @@ enum class Outcome {
     Stopped, // beyond the 32-bit bound: the window stops without a word
 };
 
-struct Forward_Answer {
+struct ForwardAnswer {
     Outcome outcome = Outcome::Stopped;
     std::int32_t minutes = 0;
 };
 
 // The given rows ticked with their numbers and the others left as the
 // window starts, then Calculate_Forward.
-BanState Rows_Of(const Parsed_Duration& parsed);
-Forward_Answer Forward_Minutes(const Parsed_Duration& parsed);
+BanState Rows_Of(const ParsedDuration& parsed);
+ForwardAnswer Forward_Minutes(const ParsedDuration& parsed);
 
-struct Split_Answer {
+struct SplitAnswer {
     Outcome outcome = Outcome::Stopped;
     std::int32_t minutes = 0; // what the calculation read
     std::array<std::int32_t, 4> count {}; // by Unit; 0 for an unticked row
@@ -152,6 +152,6 @@ struct Split_Answer {
 };
 
 // Calculate_Reverse over the number of Parse_Minutes.
-Split_Answer Split_Minutes(const Parsed_Duration& minutes);
+SplitAnswer Split_Minutes(const ParsedDuration& minutes);
 
 } // namespace qbc

@@ -58,7 +58,7 @@ Converted<double> Read_With_From_Chars(std::string_view digits, std::string_view
         return 0.0;
     }
     if (ec != std::errc() || end != digits.data() + digits.size())
-        return ConvError::TypeMismatch;
+        return ConvError::Type_Mismatch;
     return value;
 }
 
@@ -98,7 +98,7 @@ TextNumber Read_Number(std::string_view text, const NumFormat& format)
         fraction = std::string_view(fraction_begin, static_cast<std::size_t>(p - fraction_begin));
     }
     if (p != end || (integer.empty() && fraction.empty()))
-        return { ConvError::TypeMismatch };
+        return { ConvError::Type_Mismatch };
 
     if (significant <= Exact_Digits && fraction.empty()) {
         const auto whole = static_cast<std::int64_t>(mantissa);

@@ -30,7 +30,7 @@ constexpr bool Is_Digit(char c)
 
 // The only two failures a conversion or a checked addition can have; the
 // enumerator values are the error numbers the calculations look at.
-enum class ConvError { TypeMismatch = 13, Overflow = 6 };
+enum class ConvError { Type_Mismatch = 13, Overflow = 6 };
 
 constexpr int Error_Number(ConvError error)
 {
@@ -76,7 +76,7 @@ struct NumFormat {
 };
 
 // [blanks] [+|-] digits [separator [digits]] [blanks], or with the digits only
-// after the separator (".5"). Empty or malformed text gives TypeMismatch;
+// after the separator (".5"). Empty or malformed text gives Type_Mismatch;
 // a magnitude beyond the double range gives Overflow.
 Converted<double> Text_To_Double(std::string_view text, const NumFormat& format);
 

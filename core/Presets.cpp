@@ -17,7 +17,7 @@ void Apply_Preset(
         return;
     }
     // Like the calculations, an overflow ends the handling without a change.
-    if (!minutes.ok() && minutes.error() != ConvError::TypeMismatch)
+    if (!minutes.ok() && minutes.error() != ConvError::Type_Mismatch)
         return;
     for (const Unit unit : All_Units)
         Set_Row_Count(state.row(unit), 0);

@@ -213,4 +213,18 @@ constexpr bool Takes_Focus(ControlKind kind)
         && kind != ControlKind::Link_Label;
 }
 
+// The place in the controls of the first one in the tab order that takes the
+// focus, where a window puts it when first shown; the controls' count when
+// none does.
+constexpr std::size_t First_Focus_Index(const WindowDesign& design)
+{
+    for (const std::string_view name : design.tab_order)
+        for (std::size_t index = 0; index < design.controls.size(); ++index) {
+            const ControlDesign& control = design.controls[index];
+            if (control.name == name && Takes_Focus(control.kind) && control.enabled)
+                return index;
+        }
+    return design.controls.size();
+}
+
 } // namespace qbc

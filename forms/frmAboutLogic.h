@@ -11,7 +11,7 @@
 
 namespace qbc {
 
-enum class Link { PellowinHome, Tindrel };
+enum class Link { Pellowin_Home, Tindrel };
 
 // The About window's links, in the order of Link: the label that shows each
 // and the address it opens. A front end keeps each link's colour at its
@@ -22,7 +22,7 @@ struct AboutLink {
     std::string_view address;
 };
 inline constexpr AboutLink About_Links[] = {
-    { Link::PellowinHome, "urlPellowinHome", Pellowin_Home_Url },
+    { Link::Pellowin_Home, "urlPellowinHome", Pellowin_Home_Url },
     { Link::Tindrel, "urlTindrel", Tindrel_Url },
 };
 

@@ -14,8 +14,9 @@ namespace qbc {
 namespace {
 
 constexpr MainEditBox Forward_Box = "txtForward";
-// Where the focus goes when the control that had it cannot take it back.
-constexpr MainControl First_Focus = "chkMinutes";
+// Where the focus goes when the control that had it cannot take it back: where
+// the window put it first.
+constexpr MainControl First_Focus = MainControl::At(First_Focus_Index(frmMainDesign)).value();
 
 void Show_Text(frmMainView& view, MainEditBox control, const std::string& text)
 {
@@ -25,9 +26,9 @@ void Show_Text(frmMainView& view, MainEditBox control, const std::string& text)
 
 // Passes each message on and notes that one was shown: a calculation that
 // warned has no result to tell.
-class Noted_Messages final : public Messages {
+class NotedMessages final : public Messages {
 public:
-    explicit Noted_Messages(Messages& messages)
+    explicit NotedMessages(Messages& messages)
         : m_messages(messages)
     {
     }
@@ -130,7 +131,7 @@ void frmMainLogic::Forward_KeyPress(int char_code)
 
 void frmMainLogic::Forward_Click()
 {
-    Noted_Messages messages(m_desktop);
+    NotedMessages messages(m_desktop);
     With_State([&] { Calculate_Forward(m_state, messages, m_format); });
     if (!messages.shown)
         m_view.Announce(Minutes_Said(m_state));
@@ -138,7 +139,7 @@ void frmMainLogic::Forward_Click()
 
 void frmMainLogic::Reverse_Click()
 {
-    Noted_Messages messages(m_desktop);
+    NotedMessages messages(m_desktop);
     With_State([&] { Calculate_Reverse(m_state, messages, m_format); });
     if (!messages.shown)
         m_view.Announce(Rows_Said(m_state));
@@ -149,7 +150,7 @@ void frmMainLogic::Apply(std::size_t index, bool announce)
     if (index >= PresetTable.size())
         return;
     m_applied_preset = index;
-    Noted_Messages messages(m_desktop);
+    NotedMessages messages(m_desktop);
     With_State([&] { Apply_Preset(m_state, PresetTable[index].label, messages, m_format); });
     // The entry too: a closed list that changes says nothing of itself
     // under Qt 6.4. A preset of no minutes only clears the rows.

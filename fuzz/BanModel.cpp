@@ -261,9 +261,9 @@ struct Step {
 Step Minutes_Of(std::string_view text, int factors, std::string_view separator)
 {
     const Reading r = Read_Number(text, separator);
-    if (r.kind == Reading::Kind::NotNumber)
+    if (r.kind == Reading::Kind::Not_Number)
         return { Step::Kind::Skip };
-    if (r.kind == Reading::Kind::TooBig)
+    if (r.kind == Reading::Kind::Too_Big)
         return { Step::Kind::Stop };
     double x = r.value;
     constexpr double factor_list[] = { 7, 24, 60 };
@@ -290,12 +290,12 @@ World Reset_Rows(World world)
 
 // Typed out again rather than taken from the core, so that a wrong entry
 // there shows as a difference.
-struct Model_Preset {
+struct ModelPreset {
     std::string_view label;
     int minutes;
 };
 
-constexpr Model_Preset Presets[] = {
+constexpr ModelPreset Presets[] = {
     { "Disable Presets", 0 },
     { "15 Minutes", 15 },
     { "30 Minutes", 30 },
@@ -351,7 +351,7 @@ Reading Read_Number(std::string_view text, std::string_view separator)
 
     const auto magnitude = Nearest_Double(digits);
     if (!magnitude)
-        return { Reading::Kind::TooBig };
+        return { Reading::Kind::Too_Big };
     Reading r { Reading::Kind::Real, negative ? -*magnitude : *magnitude };
     const auto non_zero = [](char c) { return c >= '1' && c <= '9'; };
     r.near_zero = *magnitude <= DBL_MIN
@@ -441,7 +441,7 @@ std::vector<Outcome> Preset(const World& before, std::string_view label, std::st
         }
     }
     const Reading r = Read_Number(picked.forward, separator);
-    if (r.kind == Reading::Kind::TooBig)
+    if (r.kind == Reading::Kind::Too_Big)
         return { { picked, {} } };
     const bool positive = r.kind == Reading::Kind::Real && r.value > 0;
     std::vector<Outcome> outcomes;

@@ -18,8 +18,8 @@ namespace qbc::model {
 // Edit-box text as a number: "[blanks] [sign] digits [separator [digits]]
 // [blanks]", at least one digit, rounded to the nearest double.
 struct Reading {
-    enum class Kind { NotNumber, TooBig, Real };
-    Kind kind = Kind::NotNumber;
+    enum class Kind { Not_Number, Too_Big, Real };
+    Kind kind = Kind::Not_Number;
     double value = 0;
     // Non-zero but below the normal doubles, where the reader promises only
     // "about zero".

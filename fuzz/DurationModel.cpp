@@ -106,7 +106,7 @@ Length Read_Length(std::string_view text, std::string_view separator)
 {
     const std::vector<Run> runs = Runs(text, separator.empty() ? "." : separator);
     Length length;
-    const auto fail = [&](Length_Error error, std::size_t from, std::size_t to) {
+    const auto fail = [&](LengthError error, std::size_t from, std::size_t to) {
         Length failed;
         failed.error = error;
         failed.word = std::string(text.substr(from, to - from));
@@ -133,7 +133,7 @@ Length Read_Length(std::string_view text, std::string_view separator)
         const std::size_t term = runs[r].begin;
         const std::size_t first = r;
         if (runs[r].kind == Kind::Sign)
-            return fail(Length_Error::Signed, term, to_blank(r));
+            return fail(LengthError::Signed, term, to_blank(r));
 
         // The number: digits, a separator, digits, in that order, with a
         // digit somewhere.
@@ -149,13 +149,13 @@ Length Read_Length(std::string_view text, std::string_view separator)
                 number += text.substr(runs[r].begin, runs[r].end - runs[r].begin), ++r;
         }
         if (number.empty() || number == ".") {
-            return fail(runs[first].kind == Kind::Foreign ? Length_Error::Foreign_Separator
-                                                          : Length_Error::Not_A_Number,
+            return fail(runs[first].kind == Kind::Foreign ? LengthError::Foreign_Separator
+                                                          : LengthError::Not_A_Number,
                 term, to_blank(first));
         }
         if (r < runs.size() && (runs[r].kind == Kind::Point || runs[r].kind == Kind::Foreign))
-            return fail(point ? Length_Error::Two_Separators : Length_Error::Foreign_Separator,
-                term, to_blank(first));
+            return fail(point ? LengthError::Two_Separators : LengthError::Foreign_Separator, term,
+                to_blank(first));
 
         // A bare number's term ends with its digits.
         std::size_t word_end = runs[r - 1].end;
@@ -175,23 +175,23 @@ Length Read_Length(std::string_view text, std::string_view separator)
             const bool fine = next == Kind::Blank || next == Kind::Digits || next == Kind::Point
                 || next == Kind::Sign;
             if (!fine)
-                return fail(Length_Error::Not_A_Number, term, to_blank(r));
+                return fail(LengthError::Not_A_Number, term, to_blank(r));
         }
         int unit = 0;
         if (!word.empty()) {
             unit = Unit_Of(word);
             if (unit == -1)
-                return fail(Length_Error::Refused_Unit, term, word_end);
+                return fail(LengthError::Refused_Unit, term, word_end);
             if (unit == -2)
-                return fail(Length_Error::Unknown_Unit, term, word_end);
+                return fail(LengthError::Unknown_Unit, term, word_end);
         }
         if (length.given[static_cast<std::size_t>(unit)])
-            return fail(Length_Error::Repeated_Unit, term, word_end);
+            return fail(LengthError::Repeated_Unit, term, word_end);
         length.given[static_cast<std::size_t>(unit)] = true;
         length.number[static_cast<std::size_t>(unit)] = number;
     }
     if (!any)
-        return fail(Length_Error::Empty, 0, text.size());
+        return fail(LengthError::Empty, 0, text.size());
     return length;
 }
 

@@ -9,7 +9,7 @@
 
 namespace qbc::model {
 
-enum class Length_Error {
+enum class LengthError {
     None,
     Empty,
     Not_A_Number,
@@ -22,7 +22,7 @@ enum class Length_Error {
 };
 
 struct Length {
-    Length_Error error = Length_Error::None;
+    LengthError error = LengthError::None;
     std::string word; // the term at fault
     // By unit, minutes first: whether given, and its number with "." as
     // the separator.

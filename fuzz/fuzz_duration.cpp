@@ -26,11 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view separator = Separators[data[0] % 4];
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    const Parsed_Duration parsed = Parse_Duration(text, separator);
+    const ParsedDuration parsed = Parse_Duration(text, separator);
     const model::Length expected = model::Read_Length(text, separator);
     if (static_cast<int>(parsed.error) != static_cast<int>(expected.error)
-        || (!parsed.ok() && parsed.error != Duration_Error::Empty
-            && parsed.word != expected.word)) {
+        || (!parsed.ok() && parsed.error != DurationError::Empty && parsed.word != expected.word)) {
         std::cerr << "core: error " << static_cast<int>(parsed.error) << " word '" << parsed.word
                   << "'; model: error " << static_cast<int>(expected.error) << " word '"
                   << expected.word << "'\n";
@@ -51,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const model::Outcome window = model::Forward(world, ".");
-    const Forward_Answer answer = Forward_Minutes(parsed);
+    const ForwardAnswer answer = Forward_Minutes(parsed);
     if (!window.at_messages.empty()) {
         FUZZ_CHECK(answer.outcome == Outcome::Warned);
     } else if (window.after.forward.empty()) {
@@ -60,11 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(answer.outcome == Outcome::Written);
         FUZZ_CHECK(std::to_string(answer.minutes) == window.after.forward);
 
-        const Split_Answer split = Split_Minutes(Parse_Minutes(window.after.forward, "."));
+        const SplitAnswer split = Split_Minutes(Parse_Minutes(window.after.forward, "."));
         FUZZ_CHECK(split.outcome == Outcome::Written);
-        const Parsed_Duration back = Parse_Duration(split.text, ".");
+        const ParsedDuration back = Parse_Duration(split.text, ".");
         FUZZ_CHECK(back.ok());
-        const Forward_Answer again = Forward_Minutes(back);
+        const ForwardAnswer again = Forward_Minutes(back);
         FUZZ_CHECK(again.outcome == Outcome::Written && again.minutes == answer.minutes);
     }
     return 0;

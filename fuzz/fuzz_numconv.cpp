@@ -134,7 +134,7 @@ void Check_Text(std::string_view text, const NumFormat& format)
     std::string normalised;
     const bool plain = Plain_Decimal(text, separator, normalised);
     if (!plain) {
-        FUZZ_CHECK(!real.ok() && real.error() == ConvError::TypeMismatch);
+        FUZZ_CHECK(!real.ok() && real.error() == ConvError::Type_Mismatch);
         return;
     }
     // The C library reads the same plain decimal, correctly rounded (the

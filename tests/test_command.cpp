@@ -34,14 +34,14 @@ Answer Run_With(std::initializer_list<std::string_view> args, Separator_Source l
     return Run(list, locale);
 }
 
-struct Failure_Case {
+struct FailureCase {
     const char* name;
     std::initializer_list<std::string_view> args;
     Status status;
     std::string_view line; // after the program's name
 };
 
-const Failure_Case Failure_Cases[] = {
+const FailureCase Failure_Cases[] = {
     { "no_arguments", {}, Status::Usage, "no ban length given; --help says how to write one" },
     { "empty_argument", { "" }, Status::Usage, "no ban length given" },
     { "unknown_option", { "--minutes", "5" }, Status::Usage,
@@ -85,11 +85,11 @@ const Failure_Case Failure_Cases[] = {
     { "split_zero", { "--split", "-100" }, Status::Nothing, "'-100' is no minutes to split" },
 };
 
-class CommandFailure : public testing::TestWithParam<Failure_Case> { };
+class CommandFailure : public testing::TestWithParam<FailureCase> { };
 
 TEST_P(CommandFailure, OneLineOnStandardErrorAndNothingOnOutput)
 {
-    const Failure_Case& c = GetParam();
+    const FailureCase& c = GetParam();
     const Answer answer = Run_With(c.args);
     EXPECT_EQ(answer.status, c.status);
     EXPECT_EQ(answer.out, "");
@@ -97,15 +97,15 @@ TEST_P(CommandFailure, OneLineOnStandardErrorAndNothingOnOutput)
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandFailure, testing::ValuesIn(Failure_Cases),
-    [](const testing::TestParamInfo<Failure_Case>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
-struct Answer_Case {
+struct AnswerCase {
     const char* name;
     std::initializer_list<std::string_view> args;
     std::string_view out;
 };
 
-const Answer_Case Answer_Cases[] = {
+const AnswerCase Answer_Cases[] = {
     { "forward", { "1w", "2.5d", "3h", "30m" }, "13890\n" },
     { "forward_in_one_word", { "1w2.5d3h30m" }, "13890\n" },
     { "forward_json", { "--json", "1h30m" }, "{\"minutes\":90}\n" },
@@ -120,11 +120,11 @@ const Answer_Case Answer_Cases[] = {
     { "preset_of_no_minutes", { "--preset=Disable Presets" }, "0\n" },
 };
 
-class CommandAnswers : public testing::TestWithParam<Answer_Case> { };
+class CommandAnswers : public testing::TestWithParam<AnswerCase> { };
 
 TEST_P(CommandAnswers, OnStandardOutputOnly)
 {
-    const Answer_Case& c = GetParam();
+    const AnswerCase& c = GetParam();
     const Answer answer = Run_With(c.args);
     EXPECT_EQ(answer.status, Status::Ok);
     EXPECT_EQ(answer.out, c.out);
@@ -132,7 +132,7 @@ TEST_P(CommandAnswers, OnStandardOutputOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandAnswers, testing::ValuesIn(Answer_Cases),
-    [](const testing::TestParamInfo<Answer_Case>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
 TEST(CommandPresets, EveryLabelGivesItsMinutesAndTheListHasThemAll)
 {

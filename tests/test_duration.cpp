@@ -30,14 +30,14 @@ std::string Upper(std::string_view word)
 // without a blank, in any case but the refused capital M.
 TEST(DurationGrammar, EveryUnitWordNamesItsUnit)
 {
-    for (const Unit_Word& entry : Unit_Words) {
+    for (const UnitWord& entry : Unit_Words) {
         std::vector<std::string> spellings = { std::string(entry.word) };
         if (entry.word != "m")
             spellings.push_back(Upper(entry.word));
         for (const std::string& word : spellings) {
             for (const std::string_view gap : { "", " ", "\t" }) {
                 const std::string text = "2.5" + std::string(gap) + word;
-                const Parsed_Duration parsed = Parse_Duration(text, ".");
+                const ParsedDuration parsed = Parse_Duration(text, ".");
                 ASSERT_TRUE(parsed.ok()) << text;
                 for (const Unit unit : All_Units)
                     EXPECT_EQ(parsed.given[Index(unit)], unit == entry.unit) << text;
@@ -50,10 +50,10 @@ TEST(DurationGrammar, EveryUnitWordNamesItsUnit)
 
 TEST(DurationGrammar, EveryRefusedWordIsRefusedByName)
 {
-    for (const Refused_Word& entry : Refused_Words) {
+    for (const RefusedWord& entry : Refused_Words) {
         const std::string text = "1h 30" + std::string(entry.word);
-        const Parsed_Duration parsed = Parse_Duration(text, ".");
-        EXPECT_EQ(parsed.error, Duration_Error::Refused_Unit) << text;
+        const ParsedDuration parsed = Parse_Duration(text, ".");
+        EXPECT_EQ(parsed.error, DurationError::Refused_Unit) << text;
         EXPECT_EQ(parsed.refused, entry.why) << text;
         EXPECT_EQ(parsed.word, "30" + std::string(entry.word)) << text;
     }
@@ -66,16 +66,16 @@ struct Rows {
     const char* weeks = nullptr;
 };
 
-struct Grammar_Case {
+struct GrammarCase {
     const char* name;
     std::string_view text;
     std::string_view separator;
     Rows rows; // when it reads
-    Duration_Error error = Duration_Error::None;
+    DurationError error = DurationError::None;
     std::string_view word = {};
 };
 
-const Grammar_Case Grammar_Cases[] = {
+const GrammarCase Grammar_Cases[] = {
     { "apart", "1w 2.5d 3h 30m", ".", { "30", "3", "2.5", "1" } },
     { "together", "1h30m", ".", { "30", "1" } },
     { "long_names", "2 weeks 1 day", ".", { nullptr, nullptr, "1", "2" } },
@@ -93,36 +93,36 @@ const Grammar_Case Grammar_Cases[] = {
         "1\xd9\xab"
         "5h",
         "\xd9\xab", { nullptr, "1.5" } },
-    { "comma_in_a_dot_locale", "1,5h", ".", {}, Duration_Error::Foreign_Separator, "1,5h" },
-    { "comma_bare", "1,5", ".", {}, Duration_Error::Foreign_Separator, "1,5" },
-    { "apostrophe_group", "1'000m", ",", {}, Duration_Error::Foreign_Separator, "1'000m" },
-    { "comma_first", ",5h", ".", {}, Duration_Error::Foreign_Separator, ",5h" },
-    { "grouped_and_decimal", "1.500,5h", ",", {}, Duration_Error::Two_Separators, "1.500,5h" },
-    { "two_dots", "1.5.3h", ".", {}, Duration_Error::Two_Separators, "1.5.3h" },
-    { "repeated_unit", "1h 2d 1hour", ".", {}, Duration_Error::Repeated_Unit, "1hour" },
-    { "bare_and_minutes", "30 15m", ".", {}, Duration_Error::Repeated_Unit, "15m" },
-    { "bare_twice", "30 1h 15 ", ".", {}, Duration_Error::Repeated_Unit, "15" },
-    { "signed", "-5m", ".", {}, Duration_Error::Signed, "-5m" },
-    { "signed_later", "1h +5m", ".", {}, Duration_Error::Signed, "+5m" },
-    { "word_only", "fortnight", ".", {}, Duration_Error::Not_A_Number, "fortnight" },
-    { "unit_only", "1h h", ".", {}, Duration_Error::Not_A_Number, "h" },
-    { "unknown_unit", "5 fortnights", ".", {}, Duration_Error::Unknown_Unit, "5 fortnights" },
-    { "trailing_punctuation", "1h, 2m", ".", {}, Duration_Error::Not_A_Number, "1h," },
-    { "slash", "5/2h", ".", {}, Duration_Error::Not_A_Number, "5/2h" },
-    { "exponent", "1e3m", ".", {}, Duration_Error::Unknown_Unit, "1e" },
-    { "empty", "", ".", {}, Duration_Error::Empty },
-    { "blanks_only", "  \t", ".", {}, Duration_Error::Empty },
+    { "comma_in_a_dot_locale", "1,5h", ".", {}, DurationError::Foreign_Separator, "1,5h" },
+    { "comma_bare", "1,5", ".", {}, DurationError::Foreign_Separator, "1,5" },
+    { "apostrophe_group", "1'000m", ",", {}, DurationError::Foreign_Separator, "1'000m" },
+    { "comma_first", ",5h", ".", {}, DurationError::Foreign_Separator, ",5h" },
+    { "grouped_and_decimal", "1.500,5h", ",", {}, DurationError::Two_Separators, "1.500,5h" },
+    { "two_dots", "1.5.3h", ".", {}, DurationError::Two_Separators, "1.5.3h" },
+    { "repeated_unit", "1h 2d 1hour", ".", {}, DurationError::Repeated_Unit, "1hour" },
+    { "bare_and_minutes", "30 15m", ".", {}, DurationError::Repeated_Unit, "15m" },
+    { "bare_twice", "30 1h 15 ", ".", {}, DurationError::Repeated_Unit, "15" },
+    { "signed", "-5m", ".", {}, DurationError::Signed, "-5m" },
+    { "signed_later", "1h +5m", ".", {}, DurationError::Signed, "+5m" },
+    { "word_only", "fortnight", ".", {}, DurationError::Not_A_Number, "fortnight" },
+    { "unit_only", "1h h", ".", {}, DurationError::Not_A_Number, "h" },
+    { "unknown_unit", "5 fortnights", ".", {}, DurationError::Unknown_Unit, "5 fortnights" },
+    { "trailing_punctuation", "1h, 2m", ".", {}, DurationError::Not_A_Number, "1h," },
+    { "slash", "5/2h", ".", {}, DurationError::Not_A_Number, "5/2h" },
+    { "exponent", "1e3m", ".", {}, DurationError::Unknown_Unit, "1e" },
+    { "empty", "", ".", {}, DurationError::Empty },
+    { "blanks_only", "  \t", ".", {}, DurationError::Empty },
 };
 
-class Grammar : public testing::TestWithParam<Grammar_Case> { };
+class Grammar : public testing::TestWithParam<GrammarCase> { };
 
 TEST_P(Grammar, ReadsTheRowsOrNamesTheWord)
 {
-    const Grammar_Case& c = GetParam();
-    const Parsed_Duration parsed = Parse_Duration(c.text, c.separator);
+    const GrammarCase& c = GetParam();
+    const ParsedDuration parsed = Parse_Duration(c.text, c.separator);
     EXPECT_EQ(parsed.error, c.error);
-    if (c.error != Duration_Error::None) {
-        if (c.error != Duration_Error::Empty) {
+    if (c.error != DurationError::None) {
+        if (c.error != DurationError::Empty) {
             EXPECT_EQ(parsed.word, c.word);
         }
         return;
@@ -138,9 +138,9 @@ TEST_P(Grammar, ReadsTheRowsOrNamesTheWord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Grammar, testing::ValuesIn(Grammar_Cases),
-    [](const testing::TestParamInfo<Grammar_Case>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<GrammarCase>& info) { return info.param.name; });
 
-struct Forward_Case {
+struct ForwardCase {
     const char* name;
     std::string_view text;
     Outcome outcome;
@@ -148,7 +148,7 @@ struct Forward_Case {
 };
 
 // The window's answers, reached through text.
-const Forward_Case Forward_Cases[] = {
+const ForwardCase Forward_Cases[] = {
     { "hours_fraction", "1.5h", Outcome::Written, 90 },
     { "minutes_and_hours", "30m 1.5h", Outcome::Written, 120 },
     { "weeks_and_days", "1w 2d", Outcome::Written, 12960 },
@@ -171,14 +171,14 @@ const Forward_Case Forward_Cases[] = {
         Outcome::Stopped },
 };
 
-class TextForward : public testing::TestWithParam<Forward_Case> { };
+class TextForward : public testing::TestWithParam<ForwardCase> { };
 
 TEST_P(TextForward, ComputesAsTheWindow)
 {
-    const Forward_Case& c = GetParam();
-    const Parsed_Duration parsed = Parse_Duration(c.text, ".");
+    const ForwardCase& c = GetParam();
+    const ParsedDuration parsed = Parse_Duration(c.text, ".");
     ASSERT_TRUE(parsed.ok());
-    const Forward_Answer answer = Forward_Minutes(parsed);
+    const ForwardAnswer answer = Forward_Minutes(parsed);
     EXPECT_EQ(answer.outcome, c.outcome);
     if (c.outcome == Outcome::Written) {
         EXPECT_EQ(answer.minutes, c.minutes);
@@ -186,16 +186,16 @@ TEST_P(TextForward, ComputesAsTheWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextForward, testing::ValuesIn(Forward_Cases),
-    [](const testing::TestParamInfo<Forward_Case>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ForwardCase>& info) { return info.param.name; });
 
-struct Split_Case {
+struct SplitCase {
     const char* name;
     std::string_view text;
     Outcome outcome;
     std::string_view split = {};
 };
 
-const Split_Case Split_Cases[] = {
+const SplitCase Split_Cases[] = {
     { "all_units", "13890", Outcome::Written, "1w 2d 15h 30m" },
     { "hours_and_minutes", "100", Outcome::Written, "1h 40m" },
     { "days_and_hours", "6000", Outcome::Written, "4d 4h" },
@@ -209,14 +209,14 @@ const Split_Case Split_Cases[] = {
     { "past_the_bound", "3000000000", Outcome::Stopped },
 };
 
-class TextSplit : public testing::TestWithParam<Split_Case> { };
+class TextSplit : public testing::TestWithParam<SplitCase> { };
 
 TEST_P(TextSplit, FillsTheRowsAsTheWindow)
 {
-    const Split_Case& c = GetParam();
-    const Parsed_Duration minutes = Parse_Minutes(c.text, ".");
+    const SplitCase& c = GetParam();
+    const ParsedDuration minutes = Parse_Minutes(c.text, ".");
     ASSERT_TRUE(minutes.ok());
-    const Split_Answer answer = Split_Minutes(minutes);
+    const SplitAnswer answer = Split_Minutes(minutes);
     EXPECT_EQ(answer.outcome, c.outcome);
     if (c.outcome == Outcome::Written) {
         EXPECT_EQ(answer.text, c.split);
@@ -224,13 +224,13 @@ TEST_P(TextSplit, FillsTheRowsAsTheWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Minutes, TextSplit, testing::ValuesIn(Split_Cases),
-    [](const testing::TestParamInfo<Split_Case>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
 TEST(TextSplit, RefusesWhatIsNotOneNumber)
 {
     for (const std::string_view text : { "", "abc", "1h", "1 2", "--5", "1,5" })
         EXPECT_FALSE(Parse_Minutes(text, ".").ok()) << text;
-    EXPECT_EQ(Parse_Minutes("1,5", ".").error, Duration_Error::Foreign_Separator);
+    EXPECT_EQ(Parse_Minutes("1,5", ".").error, DurationError::Foreign_Separator);
     EXPECT_TRUE(Parse_Minutes("1,5", ",").ok());
 }
 
@@ -241,11 +241,11 @@ TEST(TextSplit, ItsTextReadsBackToTheSameMinutes)
     for (std::int64_t n = 1; n <= Last; n += n < 50000 ? 1 : 1000003) {
         for (const std::int64_t value : { n, Last - n + 1 }) {
             const std::string text = std::to_string(value);
-            const Split_Answer split = Split_Minutes(Parse_Minutes(text, "."));
+            const SplitAnswer split = Split_Minutes(Parse_Minutes(text, "."));
             ASSERT_EQ(split.outcome, Outcome::Written) << text;
-            const Parsed_Duration back = Parse_Duration(split.text, ".");
+            const ParsedDuration back = Parse_Duration(split.text, ".");
             ASSERT_TRUE(back.ok()) << split.text;
-            const Forward_Answer forward = Forward_Minutes(back);
+            const ForwardAnswer forward = Forward_Minutes(back);
             ASSERT_EQ(forward.outcome, Outcome::Written) << split.text;
             ASSERT_EQ(forward.minutes, value) << split.text;
         }

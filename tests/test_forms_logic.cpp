@@ -96,7 +96,7 @@ public:
     void Tick(MainCheckBox control, bool on = true) { at(control).checked = on; }
     void Type(MainEditBox control, const char* text) { at(control).text = text; }
 
-    // The four rows, Minutes to Weeks, as "[x]40 [x]1 [ ]0 [ ]0".
+    // The rows, Minutes to Weeks, as "[x]40 [x]1 [ ]0 [ ]0".
     std::string Rows() const
     {
         return user_cases::Rows_Text([&](std::string_view check, std::string_view box) {
@@ -138,7 +138,7 @@ TEST_F(MainLogic, LoadSetsTheCaptionAndResetsThroughTheFirstPreset)
     EXPECT_EQ(desktop.init_xp_calls, 1);
     EXPECT_EQ(view.caption, Main_Caption());
     EXPECT_EQ(view.shown_preset, 0u);
-    EXPECT_EQ(view.Rows(), "[ ]0 [ ]0 [ ]0 [ ]0");
+    EXPECT_EQ(view.Rows(), user_cases::Rows_With());
     EXPECT_EQ(view.Text("txtForward"), "0");
     EXPECT_TRUE(desktop.messages.empty());
 }
@@ -148,10 +148,10 @@ TEST_F(MainLogic, TickingARowEnablesItsBoxAndKeepsItsText)
     view.Type("txtHours", "7");
     view.Tick("chkHours");
     logic.Check_Click(Unit::Hours);
-    EXPECT_EQ(view.Rows(), "[ ]0 [x]7 [ ]0 [ ]0");
+    EXPECT_EQ(view.Rows(), user_cases::Rows_With({ { "chkHours", "[x]7" } }));
     view.Tick("chkHours", false);
     logic.Check_Click(Unit::Hours);
-    EXPECT_EQ(view.Rows(), "[ ]0 [ ]7 [ ]0 [ ]0");
+    EXPECT_EQ(view.Rows(), user_cases::Rows_With({ { "chkHours", "[ ]7" } }));
     EXPECT_EQ(view.writes, (std::vector<std::string> { "enable txtHours", "enable txtHours" }));
 }
 
@@ -165,7 +165,8 @@ TEST_F(MainLogic, ButtonsRunTheCalculationsOnWhatTheUserTyped)
 
     view.Type("txtForward", "6000");
     logic.Reverse_Click();
-    EXPECT_EQ(view.Rows(), "[ ]0 [x]4 [x]4 [ ]0");
+    EXPECT_EQ(
+        view.Rows(), user_cases::Rows_With({ { "chkHours", "[x]4" }, { "chkDays", "[x]4" } }));
     EXPECT_EQ(view.Text("txtForward"), "6000");
 }
 
@@ -254,9 +255,10 @@ TEST_F(MainLogic, OnlyCharacterCode13Calculates)
 
     view.Type("txtForward", "100");
     logic.Forward_KeyPress(10);
-    EXPECT_EQ(view.Rows(), "[ ]0 [ ]0 [x]1 [ ]0");
+    EXPECT_EQ(view.Rows(), user_cases::Rows_With({ { "chkDays", "[x]1" } }));
     logic.Forward_KeyPress(13);
-    EXPECT_EQ(view.Rows(), "[x]40 [x]1 [ ]0 [ ]0");
+    EXPECT_EQ(
+        view.Rows(), user_cases::Rows_With({ { "chkMinutes", "[x]40" }, { "chkHours", "[x]1" } }));
 }
 
 // The list always shows what was last applied, and every pick applies.
@@ -273,26 +275,27 @@ TEST_F(MainLogic, PresetListEvents)
         // What the list shows at the end (nullopt: never put back) and txtForward.
         std::optional<std::size_t> shown;
         const char* forward;
-        const char* rows;
+        std::string rows;
     };
     const std::size_t week = Preset_Index("1 Week"), day = Preset_Index("1 Day"),
                       hour = Preset_Index("1 Hour");
     const Case cases[] = {
         { "a key on the closed list applies", { { Change, week } }, std::nullopt, "10080",
-            "[ ]0 [ ]0 [ ]0 [x]1" },
+            user_cases::Rows_With({ { "chkWeeks", "[x]1" } }) },
         { "a pick from the dropped list applies", { { Dropped_Change, day }, { Pick, day } },
-            std::nullopt, "1440", "[ ]0 [ ]0 [x]1 [ ]0" },
+            std::nullopt, "1440", user_cases::Rows_With({ { "chkDays", "[x]1" } }) },
         { "keys in the dropped list then Esc: back to the applied entry",
             { { Change, week }, { Dropped_Change, day }, { Dropped_Change, hour }, { Close_Up } },
-            week, "10080", "[ ]0 [ ]0 [ ]0 [x]1" },
+            week, "10080", user_cases::Rows_With({ { "chkWeeks", "[x]1" } }) },
         { "the change that follows a pick applies nothing more",
-            { { Pick, hour }, { Change, hour } }, std::nullopt, "60", "[ ]0 [x]1 [ ]0 [ ]0" },
+            { { Pick, hour }, { Change, hour } }, std::nullopt, "60",
+            user_cases::Rows_With({ { "chkHours", "[x]1" } }) },
         { "closing up after a pick keeps the pick", { { Pick, day }, { Close_Up } }, day, "1440",
-            "[ ]0 [ ]0 [x]1 [ ]0" },
+            user_cases::Rows_With({ { "chkDays", "[x]1" } }) },
         { "Disable Presets resets", { { Change, week }, { Change, 0 } }, std::nullopt, "0",
-            "[ ]0 [ ]0 [ ]0 [ ]0" },
+            user_cases::Rows_With() },
         { "an index past the list applies nothing", { { Pick, PresetTable.size() }, { Close_Up } },
-            0, "0", "[ ]0 [ ]0 [ ]0 [ ]0" },
+            0, "0", user_cases::Rows_With() },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -379,7 +382,7 @@ TEST_F(MainLogic, PickingTheEntryShownAppliesItAgain)
     logic.Check_Click(Unit::Minutes);
     logic.Presets_Pick(Preset_Index("1 Week"));
     EXPECT_EQ(view.Text("txtForward"), "10080");
-    EXPECT_EQ(view.Rows(), "[ ]0 [ ]0 [ ]0 [x]1");
+    EXPECT_EQ(view.Rows(), user_cases::Rows_With({ { "chkWeeks", "[x]1" } }));
 }
 
 struct CopyCase {
@@ -487,7 +490,7 @@ public:
     void Set_Caption(std::string_view text) override { caption = text; }
     void Set_Link_Color(Link link, Rgb color) override
     {
-        events.push_back(std::string(link == Link::PellowinHome ? "home " : "tindrel ")
+        events.push_back(std::string(link == Link::Pellowin_Home ? "home " : "tindrel ")
             + (color == Link_Pressed_Color ? "red"
                     : color == Link_Color  ? "blue"
                                            : "?"));
@@ -589,7 +592,7 @@ TEST_F(AboutLogic, LinkPressesAndClicks)
 TEST_F(AboutLogic, EachLinkOpensItsOwnAddress)
 {
     const std::pair<Link, std::string> links[] = {
-        { Link::PellowinHome, std::string(Pellowin_Home_Url) },
+        { Link::Pellowin_Home, std::string(Pellowin_Home_Url) },
         { Link::Tindrel, std::string(Tindrel_Url) },
     };
     for (const auto& [link, address] : links) {

@@ -41,29 +41,31 @@ INSTANTIATE_TEST_SUITE_P(Forms, TextToDoubleDot,
         TextCase { "  12  ", 12.0 }, TextCase { "\t7\t", 7.0 }, TextCase { "+3", 3.0 },
         TextCase { "-40", -40.0 }, TextCase { " -2.25 ", -2.25 }, TextCase { ".5", 0.5 },
         TextCase { "5.", 5.0 }, TextCase { "-.5", -0.5 }, TextCase { "007", 7.0 },
-        TextCase { "", ConvError::TypeMismatch }, TextCase { "   ", ConvError::TypeMismatch },
-        TextCase { "abc", ConvError::TypeMismatch }, TextCase { ".", ConvError::TypeMismatch },
-        TextCase { "-", ConvError::TypeMismatch }, TextCase { "+-1", ConvError::TypeMismatch },
-        TextCase { "1 2", ConvError::TypeMismatch }, TextCase { "1.2.3", ConvError::TypeMismatch },
-        TextCase { "1,5", ConvError::TypeMismatch }, TextCase { "1e3", ConvError::TypeMismatch },
-        TextCase { "1,000", ConvError::TypeMismatch }, TextCase { "0x10", ConvError::TypeMismatch },
-        TextCase { "$5", ConvError::TypeMismatch }, TextCase { "(5)", ConvError::TypeMismatch },
-        TextCase { "inf", ConvError::TypeMismatch }, TextCase { "nan", ConvError::TypeMismatch },
-        TextCase { "- 5", ConvError::TypeMismatch }, TextCase { "5-", ConvError::TypeMismatch }));
+        TextCase { "", ConvError::Type_Mismatch }, TextCase { "   ", ConvError::Type_Mismatch },
+        TextCase { "abc", ConvError::Type_Mismatch }, TextCase { ".", ConvError::Type_Mismatch },
+        TextCase { "-", ConvError::Type_Mismatch }, TextCase { "+-1", ConvError::Type_Mismatch },
+        TextCase { "1 2", ConvError::Type_Mismatch },
+        TextCase { "1.2.3", ConvError::Type_Mismatch },
+        TextCase { "1,5", ConvError::Type_Mismatch }, TextCase { "1e3", ConvError::Type_Mismatch },
+        TextCase { "1,000", ConvError::Type_Mismatch },
+        TextCase { "0x10", ConvError::Type_Mismatch }, TextCase { "$5", ConvError::Type_Mismatch },
+        TextCase { "(5)", ConvError::Type_Mismatch }, TextCase { "inf", ConvError::Type_Mismatch },
+        TextCase { "nan", ConvError::Type_Mismatch }, TextCase { "- 5", ConvError::Type_Mismatch },
+        TextCase { "5-", ConvError::Type_Mismatch }));
 
 TEST(TextToDouble, UsesTheGivenDecimalSeparatorOnly)
 {
     EXPECT_EQ(Text_To_Double("1,5", Comma), Converted<double>(1.5));
     EXPECT_EQ(Text_To_Double(",5", Comma), Converted<double>(0.5));
-    EXPECT_EQ(Text_To_Double("1.5", Comma), Converted<double>(ConvError::TypeMismatch));
+    EXPECT_EQ(Text_To_Double("1.5", Comma), Converted<double>(ConvError::Type_Mismatch));
     EXPECT_EQ(Text_To_Double("1\u066B5", Arabic), Converted<double>(1.5));
     EXPECT_EQ(Text_To_Double("-2\u066B", Arabic), Converted<double>(-2.0));
     // Half of the two-byte separator is not a separator.
     EXPECT_EQ(Text_To_Double("1\xD9"
                              "5",
                   Arabic),
-        Converted<double>(ConvError::TypeMismatch));
-    EXPECT_EQ(Text_To_Double("1.5", Arabic), Converted<double>(ConvError::TypeMismatch));
+        Converted<double>(ConvError::Type_Mismatch));
+    EXPECT_EQ(Text_To_Double("1.5", Arabic), Converted<double>(ConvError::Type_Mismatch));
 }
 
 TEST(TextToDouble, OverflowIsErrorSixButTinyValuesAreNearZero)
@@ -93,7 +95,7 @@ TEST(TextToDouble, AMegabyteOfDigitsIsAnswered)
     EXPECT_EQ(Text_To_Double(digits, Dot), Converted<double>(ConvError::Overflow));
     // 0.777... is 7/9, to far more digits than a double holds.
     EXPECT_EQ(Text_To_Double("0." + digits, Dot), Converted<double>(7.0 / 9.0));
-    EXPECT_EQ(Text_To_Double(digits + "x", Dot), Converted<double>(ConvError::TypeMismatch));
+    EXPECT_EQ(Text_To_Double(digits + "x", Dot), Converted<double>(ConvError::Type_Mismatch));
 }
 
 struct LongCase {
@@ -124,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Values, TextToLong,
         LongCase { "-2147483648", std::numeric_limits<std::int32_t>::min() },
         LongCase { "-2147483648.5", std::numeric_limits<std::int32_t>::min() },
         LongCase { "-2147483649", ConvError::Overflow },
-        LongCase { "3000000000", ConvError::Overflow }, LongCase { "", ConvError::TypeMismatch },
-        LongCase { "  ", ConvError::TypeMismatch }, LongCase { "ten", ConvError::TypeMismatch }));
+        LongCase { "3000000000", ConvError::Overflow }, LongCase { "", ConvError::Type_Mismatch },
+        LongCase { "  ", ConvError::Type_Mismatch }, LongCase { "ten", ConvError::Type_Mismatch }));
 
 TEST(DoubleToLong, RejectsWhatIsNotFinite)
 {

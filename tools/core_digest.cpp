@@ -45,7 +45,7 @@ public:
         : m_state(seed)
     {
     }
-    std::uint64_t next()
+    std::uint64_t Next()
     {
         std::uint64_t z = (m_state += 0x9e3779b97f4a7c15u);
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
@@ -53,9 +53,9 @@ public:
         return z ^ (z >> 31);
     }
     // 0 to n - 1.
-    std::uint64_t below(std::uint64_t n) { return next() % n; }
-    bool one_in(std::uint64_t n) { return below(n) == 0; }
-    char digit() { return static_cast<char>('0' + below(10)); }
+    std::uint64_t Below(std::uint64_t n) { return Next() % n; }
+    bool One_In(std::uint64_t n) { return Below(n) == 0; }
+    char Digit() { return static_cast<char>('0' + Below(10)); }
 
 private:
     std::uint64_t m_state;
@@ -63,18 +63,18 @@ private:
 
 struct Fnv {
     std::uint64_t hash = 0xcbf29ce484222325u;
-    void add(std::string_view bytes)
+    void Add(std::string_view bytes)
     {
         for (const char c : bytes)
             hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
         hash = (hash ^ 0xff) * 0x100000001b3u; // ends the field
     }
-    void add(std::int64_t n)
+    void Add(std::int64_t n)
     {
         char bytes[8];
         for (int i = 0; i < 8; ++i)
             bytes[i] = static_cast<char>(static_cast<std::uint64_t>(n) >> (8 * i));
-        add(std::string_view(bytes, 8));
+        Add(std::string_view(bytes, 8));
     }
 };
 
@@ -140,19 +140,19 @@ void Decimal(std::string& out, std::uint64_t numerator, std::uint64_t denominato
 // leading zeros.
 void Fraction(std::string& out, Random& random, std::string_view separator)
 {
-    const auto significant = static_cast<int>(1 + random.below(17));
-    const auto before = static_cast<int>(random.below(static_cast<std::uint64_t>(significant) + 1));
+    const auto significant = static_cast<int>(1 + random.Below(17));
+    const auto before = static_cast<int>(random.Below(static_cast<std::uint64_t>(significant) + 1));
     for (int i = 0; i < before; ++i)
-        out += i == 0 ? static_cast<char>('1' + random.below(9)) : random.digit();
-    if (before == significant && random.one_in(2))
+        out += i == 0 ? static_cast<char>('1' + random.Below(9)) : random.Digit();
+    if (before == significant && random.One_In(2))
         return;
-    if (before == 0 && random.one_in(2))
+    if (before == 0 && random.One_In(2))
         out += '0';
     out += separator;
     if (before == 0)
-        out.append(random.below(5), '0');
+        out.append(random.Below(5), '0');
     for (int i = before; i < significant; ++i)
-        out += random.digit();
+        out += random.Digit();
 }
 
 // An odd multiple of a half minute in the unit, written exactly: (2j+1)/d of
@@ -160,10 +160,10 @@ void Fraction(std::string& out, Random& random, std::string_view separator)
 // is an odd number of halves. The nearest double lies just above or below.
 void Half_Way(std::string& out, Random& random, std::size_t unit, std::string_view separator)
 {
-    const HalfWayFamily& family = Row_Entries[unit].half_ways[random.below(2)];
+    const HalfWayFamily& family = Row_Entries[unit].half_ways[random.Below(2)];
     // Odd numerators from one to far past the 32-bit bound in minutes.
-    const std::uint64_t limit = std::uint64_t { 1 } << (1 + random.below(36));
-    const std::uint64_t odd = 2 * random.below(limit) + 1;
+    const std::uint64_t limit = std::uint64_t { 1 } << (1 + random.Below(36));
+    const std::uint64_t odd = 2 * random.Below(limit) + 1;
     std::uint64_t power_of_ten = 1;
     for (int i = 0; i < family.places; ++i)
         power_of_ten *= 10;
@@ -174,7 +174,7 @@ void Half_Way(std::string& out, Random& random, std::size_t unit, std::string_vi
 // the minutes leave the 32-bit range, on either side, of either sign.
 void Near_Bound(std::string& out, Random& random, std::size_t unit, std::string_view separator)
 {
-    const bool negative = random.one_in(2);
+    const bool negative = random.One_In(2);
     if (negative)
         out += '-';
     const std::size_t first = out.size();
@@ -182,12 +182,12 @@ void Near_Bound(std::string& out, Random& random, std::size_t unit, std::string_
     const std::uint64_t numerator =
         negative ? (std::uint64_t { 1 } << 32) + 1 : (std::uint64_t { 1 } << 32) - 1;
     Decimal(out, numerator, 2 * static_cast<std::uint64_t>(Row_Entries[unit].minutes),
-        static_cast<int>(8 + random.below(12)), separator);
+        static_cast<int>(8 + random.Below(12)), separator);
     // Rewrite a tail of the digits: the entry lands just below or above.
-    const std::size_t tail = 1 + random.below(std::min<std::size_t>(14, out.size() - first - 1));
+    const std::size_t tail = 1 + random.Below(std::min<std::size_t>(14, out.size() - first - 1));
     for (std::size_t i = out.size() - tail; i < out.size(); ++i) {
         if (out[i] >= '0' && out[i] <= '9')
-            out[i] = random.digit();
+            out[i] = random.Digit();
     }
 }
 
@@ -197,21 +197,21 @@ void Near_Double_Max(std::string& out, Random& random)
 {
     constexpr std::string_view Lead = "1797693134862315";
     out += Lead;
-    for (auto n = 309 + random.below(3) - Lead.size(); n > 0; --n)
-        out += random.digit();
+    for (auto n = 309 + random.Below(3) - Lead.size(); n > 0; --n)
+        out += random.Digit();
 }
 
 // A few characters from those that numbers are made of, in any order.
 void Jumble(std::string& out, Random& random)
 {
     static constexpr std::string_view Alphabet = "0123456789.,+- \teE";
-    for (auto n = random.below(12); n > 0; --n)
-        out += Alphabet[random.below(Alphabet.size())];
+    for (auto n = random.Below(12); n > 0; --n)
+        out += Alphabet[random.Below(Alphabet.size())];
 }
 
 void Any_Entry(std::string& out, Random& random, std::size_t unit, std::string_view separator)
 {
-    switch (random.below(7)) {
+    switch (random.Below(7)) {
     case 0:
         return Fraction(out, random, separator);
     case 1:
@@ -224,12 +224,12 @@ void Any_Entry(std::string& out, Random& random, std::size_t unit, std::string_v
         return Jumble(out, random);
     case 5: {
         // Whole numbers of every size up to twice the 32-bit range.
-        const auto n = static_cast<std::int64_t>(random.below(std::uint64_t { 1 } << 33))
+        const auto n = static_cast<std::int64_t>(random.Below(std::uint64_t { 1 } << 33))
             - (std::int64_t { 1 } << 32);
-        return Append_Whole(out, n >> random.below(32));
+        return Append_Whole(out, n >> random.Below(32));
     }
     default:
-        if (random.one_in(2)) {
+        if (random.One_In(2)) {
             out += '-';
             Fraction(out, random, separator);
         }
@@ -242,15 +242,15 @@ struct Recorder : Messages {
     void Show_Message(std::string_view prompt, MessageIcon icon, std::string_view title) override
     {
         ++shown;
-        fnv->add(prompt);
-        fnv->add(static_cast<std::int64_t>(icon));
-        fnv->add(title);
+        fnv->Add(prompt);
+        fnv->Add(static_cast<std::int64_t>(icon));
+        fnv->Add(title);
     }
 };
 
 struct Tally {
     std::uint64_t entries = 0, written = 0, warned = 0, stopped = 0, reversed = 0;
-    void add(const Tally& other)
+    void Add(const Tally& other)
     {
         entries += other.entries;
         written += other.written;
@@ -263,13 +263,13 @@ struct Tally {
 void Add_State(Fnv& fnv, const BanState& state)
 {
     for (const UnitRowControls& row : Unit_Rows) {
-        fnv.add(state.row(row.unit).checked() ? 1 : 0);
-        fnv.add(state.row(row.unit).text);
+        fnv.Add(state.row(row.unit).checked() ? 1 : 0);
+        fnv.Add(state.row(row.unit).text);
     }
-    fnv.add(state.txtForward);
+    fnv.Add(state.txtForward);
     for (const std::int32_t n : { state.lngMinutes, state.lngHours, state.lngDays, state.lngWeeks,
              state.lngTotal, state.lngServerMinutes })
-        fnv.add(n);
+        fnv.Add(n);
 }
 
 // What one entry asks: forward over rows (kinds 0 and 1), reverse of
@@ -284,7 +284,7 @@ struct Entry {
 Entry Make_Entry(BanState& state, Random& random)
 {
     static const NumFormat Formats[] = { { "." }, { "," } };
-    const NumFormat& format = Formats[random.below(2)];
+    const NumFormat& format = Formats[random.Below(2)];
     const std::string_view separator = format.decimal_separator;
     for (const UnitRowControls& row : Unit_Rows) {
         state.row(row.unit).Set_Checked(false);
@@ -292,14 +292,14 @@ Entry Make_Entry(BanState& state, Random& random)
     }
     state.txtForward.assign(1, '0');
     Clear_Values(state);
-    const auto kind = random.below(4);
+    const auto kind = random.Below(4);
     if (kind == 0) {
         // One unit alone, the commonest use.
-        const auto unit = static_cast<std::size_t>(random.below(Row_Count));
+        const auto unit = static_cast<std::size_t>(random.Below(Row_Count));
         UnitRow& row = state.row(Unit_Rows[unit].unit);
         row.Set_Checked(true);
         row.text.clear();
-        if (random.one_in(3))
+        if (random.One_In(3))
             Any_Entry(row.text, random, unit, separator);
         else
             Half_Way(row.text, random, unit, separator);
@@ -307,7 +307,7 @@ Entry Make_Entry(BanState& state, Random& random)
         // Every row, ticked or not: sums, and overflows in unticked rows.
         for (std::size_t unit = 0; unit < Row_Count; ++unit) {
             UnitRow& row = state.row(Unit_Rows[unit].unit);
-            row.Set_Checked(random.one_in(2));
+            row.Set_Checked(random.One_In(2));
             row.text.clear();
             Any_Entry(row.text, random, unit, separator);
         }
@@ -322,8 +322,8 @@ Entry Make_Entry(BanState& state, Random& random)
 // does not have.
 std::string_view Preset_Label(Random& random)
 {
-    return random.one_in(4) ? std::string_view("1 week")
-                            : PresetTable[random.below(PresetTable.size())].label;
+    return random.One_In(4) ? std::string_view("1 week")
+                            : PresetTable[random.Below(PresetTable.size())].label;
 }
 
 // One entry: made, then the calculations run on it.
@@ -398,13 +398,13 @@ std::string Trimmed(std::string_view text)
 bool Expressible(std::string_view text, const NumFormat& format, bool sign_allowed)
 {
     const Converted<double> x = Text_To_Double(text, format);
-    if (!x.ok() && x.error() == ConvError::TypeMismatch)
+    if (!x.ok() && x.error() == ConvError::Type_Mismatch)
         return false;
     const std::string trimmed = Trimmed(text);
     return sign_allowed || (trimmed[0] != '+' && trimmed[0] != '-');
 }
 
-struct Warned_Sink : Messages {
+struct WarnedSink : Messages {
     bool warned = false;
     void Show_Message(std::string_view, MessageIcon, std::string_view) override { warned = true; }
 };
@@ -412,7 +412,7 @@ struct Warned_Sink : Messages {
 struct Comparison {
     std::uint64_t compared = 0, same = 0, different = 0, inexpressible = 0, refused = 0;
     std::vector<std::string> first_differences;
-    void add(const Comparison& other)
+    void Add(const Comparison& other)
     {
         compared += other.compared;
         same += other.same;
@@ -440,7 +440,7 @@ void Compare_Entry(std::uint64_t index, Comparison& comparison)
     bool expressible = true;
     Status status = Status::Ok;
     std::string out;
-    Warned_Sink messages;
+    WarnedSink messages;
     if (kind <= 1) {
         for (const Unit unit : All_Units) {
             UnitRow& row = state.row(unit);
@@ -608,7 +608,7 @@ int main(int argc, char** argv)
         }
         Comparison total;
         for (const Comparison& part : parts)
-            total.add(part);
+            total.Add(part);
         for (const std::string& line : total.first_differences)
             std::printf("different: %s\n", line.c_str());
         std::printf("entries: %llu\ncompared: %llu\nsame: %llu\ndifferent: %llu\n"
@@ -640,8 +640,8 @@ int main(int argc, char** argv)
     Fnv all;
     Tally total;
     for (std::uint64_t c = 0; c < chunk_count; ++c) {
-        all.add(static_cast<std::int64_t>(digests[c]));
-        total.add(tallies[c]);
+        all.Add(static_cast<std::int64_t>(digests[c]));
+        total.Add(tallies[c]);
         if (options.chunks)
             std::printf("chunk %llu, entries %llu to %llu: %016llx\n",
                 static_cast<unsigned long long>(c), static_cast<unsigned long long>(c * Chunk),

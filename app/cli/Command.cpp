@@ -61,20 +61,20 @@ std::string Separators_Read(std::string_view separator)
     return "'.' or " + Quoted(separator);
 }
 
-std::string Why_Not(const Parsed_Duration& parsed, std::string_view separator)
+std::string Why_Not(const ParsedDuration& parsed, std::string_view separator)
 {
     const std::string word = Quoted(parsed.word);
     switch (parsed.error) {
-    case Duration_Error::None:
-    case Duration_Error::Empty:
+    case DurationError::None:
+    case DurationError::Empty:
         break;
-    case Duration_Error::Not_A_Number:
+    case DurationError::Not_A_Number:
         return word + " is not a ban length: give numbers with units, such as 1w 2d 3h 30m";
-    case Duration_Error::Signed:
+    case DurationError::Signed:
         return word + ": a ban length takes no sign";
-    case Duration_Error::Unknown_Unit:
+    case DurationError::Unknown_Unit:
         return word + ": no such unit; the units are w, d, h and m (weeks, days, hours, minutes)";
-    case Duration_Error::Refused_Unit:
+    case DurationError::Refused_Unit:
         switch (parsed.refused) {
         case Refused::Seconds:
             return word + ": the server bans in whole minutes, not seconds";
@@ -86,16 +86,16 @@ std::string Why_Not(const Parsed_Duration& parsed, std::string_view separator)
             return word + ": M could mean months or minutes; write m for minutes";
         }
         break;
-    case Duration_Error::Repeated_Unit:
+    case DurationError::Repeated_Unit:
         return word + ": " + std::string(Unit_Name(parsed.repeated)) + " given twice";
-    case Duration_Error::Foreign_Separator: {
+    case DurationError::Foreign_Separator: {
         const std::size_t at = parsed.word.find_first_of(",'");
         const std::string foreign =
             at == std::string_view::npos ? std::string("it") : Quoted(parsed.word.substr(at, 1));
         return word + ": the decimal separator here is " + Separators_Read(separator) + "; "
             + foreign + " could group digits or mark a fraction, so it is not read";
     }
-    case Duration_Error::Two_Separators:
+    case DurationError::Two_Separators:
         return word + ": a number has at most one decimal separator, and no digit grouping";
     }
     return word + " is not a ban length";
@@ -148,13 +148,13 @@ std::string Version()
 Answer Forward(const Options& options, Separator_Source locale_separator)
 {
     const std::string separator = Needs_Locale(options.text) ? locale_separator() : ".";
-    const Parsed_Duration parsed = Parse_Duration(options.text, separator);
-    if (parsed.error == Duration_Error::Empty)
+    const ParsedDuration parsed = Parse_Duration(options.text, separator);
+    if (parsed.error == DurationError::Empty)
         return Fail(Status::Usage, "no ban length given");
     if (!parsed.ok())
         return Fail(Status::Not_A_Duration, Why_Not(parsed, separator));
 
-    const Forward_Answer answer = Forward_Minutes(parsed);
+    const ForwardAnswer answer = Forward_Minutes(parsed);
     switch (answer.outcome) {
     case Outcome::Written:
         break;
@@ -167,7 +167,7 @@ Answer Forward(const Options& options, Separator_Source locale_separator)
             const auto index = static_cast<std::size_t>(unit);
             if (!parsed.given[index])
                 continue;
-            Parsed_Duration alone;
+            ParsedDuration alone;
             alone.given[index] = true;
             alone.number[index] = parsed.number[index];
             if (Forward_Minutes(alone).outcome == Outcome::Stopped)
@@ -194,14 +194,14 @@ Answer Forward(const Options& options, Separator_Source locale_separator)
 Answer Split(const Options& options, Separator_Source locale_separator)
 {
     const std::string separator = Needs_Locale(options.value) ? locale_separator() : ".";
-    const Parsed_Duration minutes = Parse_Minutes(options.value, separator);
+    const ParsedDuration minutes = Parse_Minutes(options.value, separator);
     if (!minutes.ok()) {
-        if (minutes.error == Duration_Error::Foreign_Separator
-            || minutes.error == Duration_Error::Two_Separators)
+        if (minutes.error == DurationError::Foreign_Separator
+            || minutes.error == DurationError::Two_Separators)
             return Fail(Status::Not_A_Duration, Why_Not(minutes, separator));
         return Fail(Status::Not_A_Duration, Quoted(options.value) + " is not a number of minutes");
     }
-    const Split_Answer answer = Split_Minutes(minutes);
+    const SplitAnswer answer = Split_Minutes(minutes);
     switch (answer.outcome) {
     case Outcome::Written:
         break;

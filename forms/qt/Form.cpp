@@ -62,13 +62,8 @@ Form::Form(const WindowDesign& design, QWidget* parent)
         if (control.is_cancel)
             m_cancel = static_cast<QPushButton*>(m_built[index]);
     }
-    for (const std::string_view name : design.tab_order) {
-        const ControlDesign* control = design.find(name);
-        if (control && Takes_Focus(control->kind) && control->enabled) {
-            m_built[static_cast<std::size_t>(control - design.controls.data())]->setFocus();
-            break;
-        }
-    }
+    if (const std::size_t first = First_Focus_Index(design); first < m_built.size())
+        m_built[first]->setFocus();
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

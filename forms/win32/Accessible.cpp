@@ -74,7 +74,7 @@ bool Is_Self(const VARIANT& child)
 }
 
 // What the design says of a control beyond what the system's object knows.
-struct Design_Answers {
+struct DesignAnswers {
     std::wstring name; // empty: the system's
     std::wstring description; // empty: the system's
     bool link = false;
@@ -82,7 +82,7 @@ struct Design_Answers {
     bool list = false;
 };
 
-Design_Answers Answers_For(const WindowDesign& window, const ControlDesign& control)
+DesignAnswers Answers_For(const WindowDesign& window, const ControlDesign& control)
 {
     return { Named_Apart(control) ? Widen(Accessible_Name(window, control)) : std::wstring(),
         Widen(Accessible_Description(window, control)), control.kind == ControlKind::Link_Label,
@@ -95,17 +95,17 @@ constexpr std::wstring_view Link_Action = L"Jump";
 // The system's own object for a control, which answers as it always does
 // except where the design knows better: the name, the description, and
 // for a link or the logo what kind of thing it is.
-class Design_Object final : public IAccessible, public IOleWindow {
+class DesignObject final : public IAccessible, public IOleWindow {
 public:
-    Design_Object(IAccessible* system, HWND control, Design_Answers answers, const Oleacc& oleacc)
+    DesignObject(IAccessible* system, HWND control, DesignAnswers answers, const Oleacc& oleacc)
         : m_system(system)
         , m_control(control)
         , m_answers(std::move(answers))
         , m_oleacc(oleacc)
     {
     }
-    Design_Object(const Design_Object&) = delete;
-    Design_Object& operator=(const Design_Object&) = delete;
+    DesignObject(const DesignObject&) = delete;
+    DesignObject& operator=(const DesignObject&) = delete;
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
@@ -285,7 +285,7 @@ public:
     }
 
 private:
-    ~Design_Object() { m_system->Release(); }
+    ~DesignObject() { m_system->Release(); }
 
     HRESULT Answer_Text(std::wstring_view text, BSTR* answer) const
     {
@@ -298,13 +298,13 @@ private:
     LONG m_references = 1;
     IAccessible* m_system;
     HWND m_control;
-    Design_Answers m_answers;
+    DesignAnswers m_answers;
     const Oleacc& m_oleacc;
 };
 
 // The answer to WM_GETOBJECT for the control's client area, or 0 to leave
 // the reader to the system's object.
-LRESULT Answer(HWND control, WPARAM wparam, Design_Answers answers)
+LRESULT Answer(HWND control, WPARAM wparam, DesignAnswers answers)
 {
     const Oleacc& oleacc = Oleacc::Get();
     if (!oleacc.ready())
@@ -314,7 +314,7 @@ LRESULT Answer(HWND control, WPARAM wparam, Design_Answers answers)
             control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&system)))
         || !system)
         return 0;
-    auto* named = new (std::nothrow) Design_Object(system, control, std::move(answers), oleacc);
+    auto* named = new (std::nothrow) DesignObject(system, control, std::move(answers), oleacc);
     if (!named) {
         system->Release();
         return 0;

@@ -4,7 +4,9 @@
 
 #include "forms/frmMainDesign.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace user_cases {
 
@@ -26,6 +28,27 @@ template <typename Read> std::string Rows_Text(Read read)
             return std::string(row.box.name()) + " enabled while "
                 + (shown.ticked ? "ticked" : "not");
         rows += (rows.empty() ? "" : " ") + std::string(shown.ticked ? "[x]" : "[ ]") + shown.text;
+    }
+    return rows;
+}
+
+// One row as Rows_Text writes it, for the row of that check box.
+struct RowShown {
+    qbc::MainCheckBox check;
+    std::string_view shown;
+};
+
+// The rows as Rows_Text writes them: each row named here as given, every
+// other one as the window starts it, not ticked and 0.
+inline std::string Rows_With(std::initializer_list<RowShown> named = {})
+{
+    std::string rows;
+    for (const qbc::UnitRowControls& row : qbc::Unit_Rows) {
+        std::string_view shown = "[ ]0";
+        for (const RowShown& one : named)
+            if (one.check == row.check)
+                shown = one.shown;
+        rows += (rows.empty() ? "" : " ") + std::string(shown);
     }
     return rows;
 }

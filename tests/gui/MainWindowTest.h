@@ -60,7 +60,13 @@ protected:
         return about;
     }
 
-    // The four rows, Minutes to Weeks, as "[x]40 [x]1 [ ]0 [ ]0".
+    // What Rows_Shown gives when only the rows named are other than they start.
+    static QString Rows_With(std::initializer_list<user_cases::RowShown> named = {})
+    {
+        return QString::fromStdString(user_cases::Rows_With(named));
+    }
+
+    // The rows, Minutes to Weeks, as "[x]40 [x]1 [ ]0 [ ]0".
     QString Rows_Shown() const
     {
         return QString::fromStdString(user_cases::Rows_Text([&](auto check, auto row_box) {

@@ -190,15 +190,15 @@ void tst_accessibility::toggleActionKeepsABoxEnabledExactlyWhenTicked()
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
         actions->doAction(QAccessibleActionInterface::toggleAction());
     }
-    QCOMPARE(Rows_Shown(), QStringLiteral("[ ]0 [x]0 [ ]0 [x]0"));
+    QCOMPARE(Rows_Shown(), Rows_With({ { "chkHours", "[x]0" }, { "chkWeeks", "[x]0" } }));
     Interface(control<QWidget>("chkHours"))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::toggleAction());
-    QCOMPARE(Rows_Shown(), QStringLiteral("[ ]0 [ ]0 [ ]0 [x]0"));
+    QCOMPARE(Rows_Shown(), Rows_With({ { "chkWeeks", "[x]0" } }));
     // The core's own changes still set the box with the row.
     box("txtForward")->setText(QStringLiteral("100"));
     QTest::mouseClick(control<QPushButton>("cmdReverse"), Qt::LeftButton);
-    QCOMPARE(Rows_Shown(), QStringLiteral("[x]40 [x]1 [ ]0 [ ]0"));
+    QCOMPARE(Rows_Shown(), Rows_With({ { "chkMinutes", "[x]40" }, { "chkHours", "[x]1" } }));
 }
 
 void tst_accessibility::aboutWindowIsADialogWithPressableLinks()

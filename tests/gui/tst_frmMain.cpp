@@ -111,7 +111,7 @@ void tst_frmMain::opensOnTheFirstPresetWithEveryRowOff()
 {
     QCOMPARE(m_main->windowTitle(), qbc::qt::To_Q(qbc::Main_Caption()));
     QCOMPARE(m_desktop->init_xp_calls, 1);
-    QCOMPARE(Rows_Shown(), QStringLiteral("[ ]0 [ ]0 [ ]0 [ ]0"));
+    QCOMPARE(Rows_Shown(), Rows_With());
     QCOMPARE(box("txtForward")->text(), QStringLiteral("0"));
     QVERIFY(box("txtForward")->isEnabled());
 
@@ -191,31 +191,31 @@ void tst_frmMain::calculates_data()
     // clang-format off
     QTest::newRow("Return in txtHours")
         << QStringList{"chkHours"} << "txtHours" << "1.5" << "Return"
-        << "90" << "[ ]0 [x]1.5 [ ]0 [ ]0" << false;
+        << "90" << Rows_With({ { "chkHours", "[x]1.5" } }) << false;
     QTest::newRow("keypad Enter in txtDays")
         << QStringList{"chkDays"} << "txtDays" << "2" << "Enter"
-        << "2880" << "[ ]0 [ ]0 [x]2 [ ]0" << false;
+        << "2880" << Rows_With({ { "chkDays", "[x]2" } }) << false;
     QTest::newRow("Return in txtMinutes, two rows")
         << QStringList{"chkMinutes", "chkWeeks"} << "txtMinutes" << "30" << "Return"
-        << "30" << "[x]30 [ ]0 [ ]0 [x]0" << false;
+        << "30" << Rows_With({ { "chkMinutes", "[x]30" }, { "chkWeeks", "[x]0" } }) << false;
     QTest::newRow("Return in txtForward")
         << QStringList{} << "txtForward" << "100" << "Return"
-        << "100" << "[x]40 [x]1 [ ]0 [ ]0" << false;
+        << "100" << Rows_With({ { "chkMinutes", "[x]40" }, { "chkHours", "[x]1" } }) << false;
     QTest::newRow("keypad Enter in txtForward")
         << QStringList{} << "txtForward" << "10081" << "Enter"
-        << "10081" << "[x]1 [ ]0 [ ]0 [x]1" << false;
+        << "10081" << Rows_With({ { "chkMinutes", "[x]1" }, { "chkWeeks", "[x]1" } }) << false;
     QTest::newRow("cmdForward")
         << QStringList{"chkWeeks"} << "txtWeeks" << "1" << "cmdForward"
-        << "10080" << "[ ]0 [ ]0 [ ]0 [x]1" << false;
+        << "10080" << Rows_With({ { "chkWeeks", "[x]1" } }) << false;
     QTest::newRow("cmdReverse")
         << QStringList{} << "txtForward" << "1441" << "cmdReverse"
-        << "1441" << "[x]1 [ ]0 [x]1 [ ]0" << false;
+        << "1441" << Rows_With({ { "chkMinutes", "[x]1" }, { "chkDays", "[x]1" } }) << false;
     QTest::newRow("cmdForward with nothing ticked")
         << QStringList{} << "txtForward" << "55" << "cmdForward"
-        << "55" << "[ ]0 [ ]0 [ ]0 [ ]0" << true;
+        << "55" << Rows_With() << true;
     QTest::newRow("Return in txtForward below 1")
         << QStringList{} << "txtForward" << "0" << "Return"
-        << "0" << "[ ]0 [ ]0 [ ]0 [ ]0" << true;
+        << "0" << Rows_With() << true;
     // clang-format on
 }
 
@@ -295,8 +295,8 @@ void tst_frmMain::onlyCharacterCode13Calculates()
     const bool forward = box_name == "txtHours";
     QCOMPARE(box("txtForward")->text(), forward && calculates ? "120" : "100");
     QCOMPARE(Rows_Shown(),
-        !forward && calculates ? QStringLiteral("[x]40 [x]1 [ ]0 [ ]0")
-                               : QStringLiteral("[ ]0 [x]2 [ ]0 [ ]0"));
+        !forward && calculates ? Rows_With({ { "chkMinutes", "[x]40" }, { "chkHours", "[x]1" } })
+                               : Rows_With({ { "chkHours", "[x]2" } }));
     QVERIFY(m_desktop->messages.empty());
 }
 
@@ -308,12 +308,11 @@ void tst_frmMain::enterLeavesTheCaretWhereItWas_data()
     QTest::addColumn<QString>("rows");
     QTest::newRow("txtHours") << "txtHours"
                               << "1.5"
-                              << "90"
-                              << "[ ]0 [x]1.5 [ ]0 [ ]0";
+                              << "90" << Rows_With({ { "chkHours", "[x]1.5" } });
     QTest::newRow("txtForward") << "txtForward"
                                 << "100"
                                 << "100"
-                                << "[x]40 [x]1 [ ]0 [ ]0";
+                                << Rows_With({ { "chkMinutes", "[x]40" }, { "chkHours", "[x]1" } });
 }
 
 void tst_frmMain::enterLeavesTheCaretWhereItWas()
@@ -347,7 +346,7 @@ void tst_frmMain::presetPickedAgainAppliesAgain()
     QFETCH(QString, way);
     Pick_Preset("1 Day", way);
     QCOMPARE(box("txtForward")->text(), QStringLiteral("1440"));
-    QCOMPARE(Rows_Shown(), QStringLiteral("[ ]0 [ ]0 [x]1 [ ]0"));
+    QCOMPARE(Rows_Shown(), Rows_With({ { "chkDays", "[x]1" } }));
 
     Type_Into(box("txtForward"), "5");
     Pick_Preset("1 Day", way);
@@ -355,10 +354,10 @@ void tst_frmMain::presetPickedAgainAppliesAgain()
 
     Pick_Preset("2 Weeks", way);
     QCOMPARE(box("txtForward")->text(), QStringLiteral("20160"));
-    QCOMPARE(Rows_Shown(), QStringLiteral("[ ]0 [ ]0 [ ]0 [x]2"));
+    QCOMPARE(Rows_Shown(), Rows_With({ { "chkWeeks", "[x]2" } }));
 
     Pick_Preset("Disable Presets", way);
-    QCOMPARE(Rows_Shown(), QStringLiteral("[ ]0 [ ]0 [ ]0 [ ]0"));
+    QCOMPARE(Rows_Shown(), Rows_With());
     QVERIFY(m_desktop->messages.empty());
 }
 
@@ -392,7 +391,7 @@ void tst_frmMain::keysInTheOpenPresetListThenEscApplyNothing()
     QTRY_VERIFY(!list->view()->isVisible());
     QCOMPARE(list->currentText(), QStringLiteral("1 Week"));
     QCOMPARE(box("txtForward")->text(), QStringLiteral("5"));
-    QCOMPARE(Rows_Shown(), QStringLiteral("[ ]0 [ ]0 [ ]0 [x]1"));
+    QCOMPARE(Rows_Shown(), Rows_With({ { "chkWeeks", "[x]1" } }));
     QCOMPARE(m_desktop->end_program_calls, 0);
 }
 
@@ -428,7 +427,7 @@ void tst_frmMain::copy()
     QVERIFY(m_desktop->messages == (copied ? std::vector<RecordedMessage> {} : refusal));
     // Copy neither calculates nor touches a control.
     QCOMPARE(box("txtForward")->text(), text);
-    QCOMPARE(Rows_Shown(), QStringLiteral("[ ]0 [ ]0 [ ]0 [ ]0"));
+    QCOMPARE(Rows_Shown(), Rows_With());
 }
 
 void tst_frmMain::endsTheProgram_data()

@@ -92,7 +92,7 @@ void tst_hostile_input::pastedTextGetsTheRulesAnswer_data()
 
     // Every row starts with Minutes ticked at 30, and Hours ticked when the
     // text goes into txtHours.
-    const QString cleared = QStringLiteral("[ ]0 [ ]0 [ ]0 [ ]0");
+    const QString cleared = Rows_With();
 
     // Too big for a double anywhere: a silent stop, as if nothing was pressed.
     QTest::newRow("longest digits, forward")
@@ -128,8 +128,8 @@ void tst_hostile_input::pastedTextGetsTheRulesAnswer_data()
     QTest::newRow("10,000-digit fraction, forward") << "txtHours" << long_fraction << "forward"
                                                     << "123" << Same << false << Same;
     QTest::newRow("10,000-digit fraction, reverse")
-        << "txtForward" << long_minutes << "reverse" << Same << "[x]31 [x]1 [ ]0 [ ]0" << false
-        << Same;
+        << "txtForward" << long_minutes << "reverse" << Same
+        << Rows_With({ { "chkMinutes", "[x]31" }, { "chkHours", "[x]1" } }) << false << Same;
     QTest::newRow("10,000-digit fraction, copy")
         << "txtForward" << long_minutes << "copy" << Same << Same << false << long_minutes;
 }
@@ -184,7 +184,7 @@ void tst_hostile_input::pastedTextGetsTheRulesAnswer()
     box("txtForward")->selectAll();
     QTest::keyClicks(box("txtForward"), QStringLiteral("45"));
     QTest::keyClick(box("txtForward"), Qt::Key_Return);
-    QCOMPARE(Rows_Shown(), QStringLiteral("[x]45 [ ]0 [ ]0 [ ]0"));
+    QCOMPARE(Rows_Shown(), Rows_With({ { "chkMinutes", "[x]45" } }));
 }
 
 QBC_GUI_TEST_MAIN(tst_hostile_input)

@@ -318,7 +318,7 @@ void tst_other_programs::everyRouteObeysTheRules()
     target->selectAll();
     QTest::keyClicks(target, QStringLiteral("45"));
     QTest::keyClick(target, Qt::Key_Return);
-    QCOMPARE(Rows_Shown(), QStringLiteral("[x]45 [ ]0 [ ]0 [ ]0"));
+    QCOMPARE(Rows_Shown(), Rows_With({ { "chkMinutes", "[x]45" } }));
 }
 
 void tst_other_programs::hungOwnerFreezesNothing_data()

@@ -295,10 +295,10 @@ TEST_F(ScreenReader, LinksAnswerAsLinksAndTheirActionOpensEachOnce)
 }
 
 // The events a reader in another process hears from the program.
-class Heard_Events {
+class HeardEvents {
 public:
     // From the process that owns the window.
-    explicit Heard_Events(HWND window)
+    explicit HeardEvents(HWND window)
     {
         DWORD process = 0;
         GetWindowThreadProcessId(window, &process);
@@ -306,13 +306,13 @@ public:
         m_hook = SetWinEventHook(EVENT_OBJECT_SELECTION, Live_Region_Changed, nullptr, Record,
             process, 0, WINEVENT_OUTOFCONTEXT);
     }
-    ~Heard_Events()
+    ~HeardEvents()
     {
         UnhookWinEvent(m_hook);
         s_heard = nullptr;
     }
-    Heard_Events(const Heard_Events&) = delete;
-    Heard_Events& operator=(const Heard_Events&) = delete;
+    HeardEvents(const HeardEvents&) = delete;
+    HeardEvents& operator=(const HeardEvents&) = delete;
 
     bool hooked() const { return m_hook != nullptr; }
 
@@ -367,10 +367,10 @@ TEST_F(ScreenReader, EachResultReachesAReaderWithoutTheFocus)
 {
     if (Has_Uia_Notifications())
         GTEST_SKIP() << "the system raises UI Automation notifications instead";
-    Heard_Events events(app.main);
+    HeardEvents events(app.main);
     ASSERT_TRUE(events.hooked());
     HWND minutes = app.Item(Main_Id("txtForward"));
-    const auto live = std::vector<DWORD> { Heard_Events::Live_Region_Changed };
+    const auto live = std::vector<DWORD> { HeardEvents::Live_Region_Changed };
     const auto value = [&] { return Ask(minutes, &IAccessible::get_accValue); };
 
     app.Click(Main_Id("chkHours"));
