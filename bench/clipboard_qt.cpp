@@ -7,9 +7,9 @@
 //   clipboard_qt [MEGABYTES [PASTES]]     (defaults 10 and 10)
 //
 // Needs an X server: scripts/with-x-server starts one.
+#include "SilentDesktop.h"
 #include "forms/qt/AccessibleFactory.h"
 #include "forms/qt/frmMain.h"
-#include "shell/Desktop.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,14 +24,6 @@
 #include <string>
 
 namespace {
-
-class SilentDesktop final : public qbc::Desktop {
-public:
-    void Show_Message(std::string_view, qbc::MessageIcon, std::string_view) override { }
-    bool Init_XP_Controls() override { return true; }
-    void Open_Link(std::string_view) override { }
-    void End_Program() override { }
-};
 
 long Status_Kb(const char* field)
 {
@@ -64,7 +56,7 @@ int main(int argc, char* argv[])
     const long megabytes = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 10;
     const long pastes = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 10;
 
-    SilentDesktop desktop;
+    bench::SilentDesktop desktop;
     qbc::qt::Install_Accessible_Factory();
     qbc::qt::frmMain window(desktop, qbc::NumFormat {});
     window.show();

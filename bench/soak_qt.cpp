@@ -6,9 +6,9 @@
 //
 // Runs on whatever platform Qt picks: scripts/with-x-server for a real X server, or
 // QT_QPA_PLATFORM=offscreen.
+#include "SilentDesktop.h"
 #include "forms/qt/AccessibleFactory.h"
 #include "forms/qt/frmMain.h"
-#include "shell/Desktop.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -20,15 +20,6 @@
 #include <string>
 
 namespace {
-
-// Messages and links go nowhere, so nothing blocks.
-class SilentDesktop final : public qbc::Desktop {
-public:
-    void Show_Message(std::string_view, qbc::MessageIcon, std::string_view) override { }
-    bool Init_XP_Controls() override { return true; }
-    void Open_Link(std::string_view) override { }
-    void End_Program() override { }
-};
 
 long Resident_Kb()
 {
@@ -58,7 +49,7 @@ int main(int argc, char* argv[])
     const long cycles = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 5000;
     const long every = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 500;
 
-    SilentDesktop desktop;
+    bench::SilentDesktop desktop;
     qbc::qt::Install_Accessible_Factory();
     qbc::qt::frmMain window(desktop, qbc::NumFormat {});
     window.show();
