@@ -55,9 +55,13 @@ INT_PTR CALLBACK Dialog::Procedure(HWND window, UINT message, WPARAM wparam, LPA
             if (self->m_design.controls[index].is_default)
                 SendMessageW(window, DM_SETDEFID, Id_At(self->m_design, index), 0);
         self->Init_Controls();
-        // TRUE: the dialog manager gives the focus to the first control that
-        // takes it, which the layout creates in the design's tab order.
-        return TRUE;
+        // The first focus is the design's, where the Qt windows take it from
+        // too; FALSE keeps the dialog manager from choosing its own.
+        if (const std::size_t first = First_Focus_Index(self->m_design);
+            first < self->m_design.controls.size())
+            SendMessageW(window, WM_NEXTDLGCTL,
+                reinterpret_cast<WPARAM>(GetDlgItem(window, Id_At(self->m_design, first))), TRUE);
+        return FALSE;
     }
     auto* self = reinterpret_cast<Dialog*>(GetWindowLongPtrW(window, DWLP_USER));
     if (!self)

@@ -65,6 +65,7 @@ struct WindowFact {
     int client_width, client_height; // twips
     int client_width_px, client_height_px; // the same at 96 dpi
     std::span<const ControlFact> controls;
+    std::string_view first_focus; // the control that has the focus when the window opens
 
     constexpr const ControlFact* find(std::string_view control) const
     {
@@ -149,8 +150,10 @@ inline constexpr ControlFact About_Controls[] = {
 
 } // namespace detail
 
-inline constexpr WindowFact frmMain = { "frmMain", 6735, 4665, 449, 311, detail::Main_Controls };
-inline constexpr WindowFact frmAbout = { "frmAbout", 6030, 2175, 402, 145, detail::About_Controls };
+inline constexpr WindowFact frmMain = { "frmMain", 6735, 4665, 449, 311, detail::Main_Controls,
+    "chkMinutes" };
+inline constexpr WindowFact frmAbout = { "frmAbout", 6030, 2175, 402, 145, detail::About_Controls,
+    "imgLogo" };
 
 static_assert(Pixels(frmMain.client_width) == frmMain.client_width_px
     && Pixels(frmMain.client_height) == frmMain.client_height_px

@@ -505,6 +505,40 @@ TEST_F(AboutWindow, OpensAgainWithBothLinksBlue)
     }
 }
 
+// ---- every listed window ----
+
+// The place of a window in the list, each run with a program of its own.
+class EveryWindow : public testing::TestWithParam<std::size_t> {
+protected:
+    const qbc::test::TestedWindow& window = qbc::test::Windows[GetParam()];
+    Program app;
+};
+
+// Before any key is pressed, the focus is where the record says the window
+// opens with it.
+TEST_P(EveryWindow, OpensWithTheFocusOnItsFirstControl)
+{
+    ASSERT_TRUE(app.running());
+    HWND shown = Open_Window(app, window);
+    ASSERT_TRUE(shown) << window.name() << " appears";
+    HWND first = GetDlgItem(shown, Id_Of(window.design, window.facts.first_focus));
+    ASSERT_TRUE(first) << window.name() << " has no " << window.facts.first_focus;
+    Wait_For([&] { return app.Focus() == first; }, 1000);
+    const auto name_of = [&](HWND control) -> std::string_view {
+        for (const qbc::ControlDesign& designed : window.design.controls)
+            if (GetDlgItem(shown, Id_Of(window.design, designed.name)) == control)
+                return designed.name;
+        return "no control of the window";
+    };
+    EXPECT_EQ(name_of(app.Focus()), window.facts.first_focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, EveryWindow,
+    testing::Range<std::size_t>(0, std::size(qbc::test::Windows)),
+    [](const testing::TestParamInfo<std::size_t>& info) {
+        return std::string(qbc::test::Windows[info.param].name());
+    });
+
 // ---- at the system DPI (run again at 144) ----
 
 // Each listed window against the record, in twips scaled to the system DPI
