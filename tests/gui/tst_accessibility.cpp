@@ -234,7 +234,7 @@ void tst_accessibility::aboutWindowIsADialogWithPressableLinks()
         qbc::qt::To_Q(qbc::Spoken(qbc::frmAboutDesign.find("cmdUpdate")->caption)));
     // The logo, where the focus starts, is named for what it shows.
     QCOMPARE(Interface(Find<QWidget>(*about, "imgLogo"))->text(QAccessible::Name),
-        qbc::qt::To_Q(std::string(qbc::App_Title) + " logo"));
+        qbc::qt::To_Q(qbc::App_Title) + " logo");
     about->close();
 }
 
