@@ -179,7 +179,7 @@ inline constexpr UnitRowFact Unit_Rows[] = {
     { "chkWeeks", "txtWeeks", { 7, 24, 60 } },
 };
 
-// ---- messages ----
+// ---- messages, every one the program shows ----
 
 enum class Icon { Exclamation, Critical };
 
@@ -189,12 +189,11 @@ struct MessageFact {
     std::string_view title;
 };
 
-inline constexpr MessageFact Idiot_Warning = { "Idiot detected!\r\n\r\n"
-                                               "Try entering something worth calculating, loser.",
-    Icon::Exclamation, "Warning" };
-inline constexpr MessageFact Nothing_To_Copy = { "Nothing to copy!", Icon::Critical, "Error" };
-inline constexpr MessageFact Not_Implemented = {
-    "This feature is not currently implimented, sorry.", Icon::Exclamation, "Warning"
+inline constexpr MessageFact Messages[] = {
+    { "Idiot detected!\r\n\r\nTry entering something worth calculating, loser.", Icon::Exclamation,
+        "Warning" },
+    { "Nothing to copy!", Icon::Critical, "Error" },
+    { "This feature is not currently implimented, sorry.", Icon::Exclamation, "Warning" },
 };
 
 // ---- presets, in the list's order ----
