@@ -75,6 +75,26 @@ const UnitRow& BanState::row(Unit unit) const
     return const_cast<BanState&>(*this).row(unit);
 }
 
+std::int32_t& BanState::working(Unit unit)
+{
+    switch (unit) {
+    case Unit::Minutes:
+        return lngMinutes;
+    case Unit::Hours:
+        return lngHours;
+    case Unit::Days:
+        return lngDays;
+    case Unit::Weeks:
+        break;
+    }
+    return lngWeeks;
+}
+
+std::int32_t BanState::working(Unit unit) const
+{
+    return const_cast<BanState&>(*this).working(unit);
+}
+
 void Set_Row_Count(UnitRow& row, std::int32_t count)
 {
     const bool positive = count > 0;

@@ -34,6 +34,22 @@ private:
 enum class Unit { Minutes, Hours, Days, Weeks };
 inline constexpr Unit All_Units[] = { Unit::Minutes, Unit::Hours, Unit::Days, Unit::Weeks };
 
+// The minutes in one of the unit.
+constexpr std::int32_t Minutes_In(Unit unit)
+{
+    switch (unit) {
+    case Unit::Minutes:
+        return 1;
+    case Unit::Hours:
+        return Minutes_Per_Hour;
+    case Unit::Days:
+        return Minutes_Per_Day;
+    case Unit::Weeks:
+        break;
+    }
+    return Minutes_Per_Week;
+}
+
 // Everything the calculations read or write, as the main window shows it at
 // start-up. The lng* working variables are zeroed at the start of every
 // calculation.
@@ -53,6 +69,9 @@ struct BanState {
 
     UnitRow& row(Unit unit);
     const UnitRow& row(Unit unit) const;
+    // The working variable that holds the row's minutes or count.
+    std::int32_t& working(Unit unit);
+    std::int32_t working(Unit unit) const;
 
     friend bool operator==(const BanState&, const BanState&) = default;
 };

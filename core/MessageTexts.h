@@ -14,4 +14,12 @@ inline constexpr std::string_view Nothing_To_Copy_Prompt = "Nothing to copy!";
 inline constexpr std::string_view Not_Implemented_Prompt =
     "This feature is not currently implimented, sorry.";
 
+// Each prompt above once, so that the tests can hold the program's messages
+// against their record both ways.
+inline constexpr std::string_view All_Prompts[] = {
+    Idiot_Prompt,
+    Nothing_To_Copy_Prompt,
+    Not_Implemented_Prompt,
+};
+
 } // namespace qbc

@@ -1,5 +1,7 @@
 #include "BanModel.h"
 
+#include "forms/frmMainDesign.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -9,6 +11,21 @@
 namespace qbc::model {
 
 namespace {
+
+// The design's rows are the record's and follow the core's units, so the
+// record's row i is the row of All_Units[i].
+constexpr bool Rows_Recorded()
+{
+    if (std::size(Unit_Rows) != Row_Count || std::size(All_Units) != Row_Count)
+        return false;
+    for (std::size_t i = 0; i < Row_Count; ++i) {
+        if (Unit_Rows[i].unit != All_Units[i]
+            || Unit_Rows[i].check.name() != facts::Unit_Rows[i].check)
+            return false;
+    }
+    return true;
+}
+static_assert(Rows_Recorded(), "each unit row needs its record, in the order of the core's units");
 
 bool Is_Blank(char c)
 {
@@ -256,9 +273,9 @@ struct Step {
     std::int32_t value = 0;
 };
 
-// The text as minutes: the entry times each of the last `factors` of
-// 7, 24, 60, left to right, rounded once.
-Step Minutes_Of(std::string_view text, int factors, std::string_view separator)
+// The text as minutes: the entry times each factor, left to right, rounded once.
+Step Minutes_Of(
+    std::string_view text, const std::array<int, 3>& factors, std::string_view separator)
 {
     const Reading r = Read_Number(text, separator);
     if (r.kind == Reading::Kind::Not_Number)
@@ -266,14 +283,15 @@ Step Minutes_Of(std::string_view text, int factors, std::string_view separator)
     if (r.kind == Reading::Kind::Too_Big)
         return { Step::Kind::Stop };
     double x = r.value;
-    constexpr double factor_list[] = { 7, 24, 60 };
-    for (int i = 3 - factors; i < 3; ++i)
-        x *= factor_list[i];
+    for (const int factor : factors)
+        x *= factor;
     const auto whole = Whole(x);
     if (!whole)
         return { Step::Kind::Stop };
     return { Step::Kind::Value, *whole };
 }
+
+constexpr std::array<int, 3> Whole_Minutes = { 1, 1, 1 };
 
 void Show_Count(Row& row, std::int64_t count)
 {
@@ -363,13 +381,14 @@ Reading Read_Number(std::string_view text, std::string_view separator)
 World World_Of(const BanState& state)
 {
     World world;
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < Row_Count; ++i) {
         const UnitRow& row = state.row(All_Units[i]);
         world.rows[i] = { row.checked(), row.enabled(), row.text };
+        world.working.units[i] = state.working(All_Units[i]);
     }
     world.forward = state.txtForward;
-    world.working = { { state.lngMinutes, state.lngHours, state.lngDays, state.lngWeeks },
-        state.lngTotal, state.lngServerMinutes };
+    world.working.total = state.lngTotal;
+    world.working.server = state.lngServerMinutes;
     return world;
 }
 
@@ -379,14 +398,14 @@ Outcome Forward(const World& before, std::string_view separator)
     Working& w = o.after.working;
     w = {};
     // Every row is read, ticked or not; a stop keeps what earlier steps assigned.
-    for (int i = 0; i < 4; ++i) {
-        const Step step = Minutes_Of(before.rows[i].text, i, separator);
+    for (std::size_t i = 0; i < Row_Count; ++i) {
+        const Step step = Minutes_Of(before.rows[i].text, facts::Unit_Rows[i].factors, separator);
         if (step.kind == Step::Kind::Stop)
             return o;
         if (step.kind == Step::Kind::Value)
             w.units[i] = step.value;
     }
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < Row_Count; ++i) {
         if (!before.rows[i].checked)
             continue;
         const std::int64_t sum = std::int64_t { w.total } + w.units[i];
@@ -406,7 +425,7 @@ Outcome Reverse(const World& before, std::string_view separator)
     Outcome o { before, {} };
     Working& w = o.after.working;
     w = {};
-    const Step server = Minutes_Of(before.forward, 0, separator);
+    const Step server = Minutes_Of(before.forward, Whole_Minutes, separator);
     if (server.kind == Step::Kind::Stop)
         return o;
     const std::int64_t n = server.value;
@@ -415,19 +434,21 @@ Outcome Reverse(const World& before, std::string_view separator)
     if (n < 1)
         o.at_messages.push_back(o.after);
 
-    // Counts carry the sign of the minutes.
+    // Counts carry the sign of the minutes; the largest unit takes its share first.
     const std::int64_t sign = n < 0 ? -1 : 1;
     std::int64_t rest = n < 0 ? -n : n;
-    const std::int64_t weeks = rest / 10080;
-    rest -= weeks * 10080;
-    const std::int64_t days = rest / 1440;
-    rest -= days * 1440;
-    const std::int64_t hours = rest / 60;
-    rest -= hours * 60;
-    w.units = { static_cast<std::int32_t>(sign * rest), static_cast<std::int32_t>(sign * hours),
-        static_cast<std::int32_t>(sign * days), static_cast<std::int32_t>(sign * weeks) };
-    for (int i = 3; i >= 0; --i)
+    std::array<std::size_t, Row_Count> largest_first;
+    for (std::size_t i = 0; i < Row_Count; ++i)
+        largest_first[i] = i;
+    std::ranges::sort(largest_first, [](std::size_t a, std::size_t b) {
+        return facts::Unit_Rows[a].minutes() > facts::Unit_Rows[b].minutes();
+    });
+    for (const std::size_t i : largest_first) {
+        const std::int64_t count = rest / facts::Unit_Rows[i].minutes();
+        rest -= count * facts::Unit_Rows[i].minutes();
+        w.units[i] = static_cast<std::int32_t>(sign * count);
         Show_Count(o.after.rows[i], w.units[i]);
+    }
     return o;
 }
 
@@ -462,16 +483,17 @@ void Recorder::Show_Message(std::string_view prompt, MessageIcon icon, std::stri
 
 std::ostream& operator<<(std::ostream& out, const World& world)
 {
-    constexpr const char* names[] = { "Minutes", "Hours", "Days", "Weeks" };
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < Row_Count; ++i) {
         const Row& row = world.rows[i];
-        out << names[i] << (row.checked ? " [x" : " [ ") << (row.enabled ? "e" : "d") << "] \""
-            << row.text.substr(0, 40) << (row.text.size() > 40 ? "...\"" : "\"") << "  ";
+        out << facts::Unit_Rows[i].check << (row.checked ? " [x" : " [ ")
+            << (row.enabled ? "e" : "d") << "] \"" << row.text.substr(0, 40)
+            << (row.text.size() > 40 ? "...\"" : "\"") << "  ";
     }
     const Working& w = world.working;
-    return out << "txtForward \"" << world.forward.substr(0, 40) << "\"  lng " << w.units[0] << "/"
-               << w.units[1] << "/" << w.units[2] << "/" << w.units[3] << " total " << w.total
-               << " server " << w.server;
+    out << "txtForward \"" << world.forward.substr(0, 40) << "\"  lng";
+    for (std::size_t i = 0; i < Row_Count; ++i)
+        out << (i == 0 ? " " : "/") << w.units[i];
+    return out << " total " << w.total << " server " << w.server;
 }
 
 std::ostream& operator<<(std::ostream& out, const Outcome& outcome)

@@ -5,6 +5,7 @@
 
 #include "core/BanCalc.h"
 #include "core/Messages.h"
+#include "tests/facts/WindowFacts.h"
 
 #include <array>
 #include <cstdint>
@@ -31,6 +32,10 @@ Reading Read_Number(std::string_view text, std::string_view separator);
 // A separator the form above reads one way only: no digits, blanks, signs or NULs.
 bool Unambiguous_Separator(std::string_view separator);
 
+// The rows as the record of the window's facts gives them, in the order of
+// the core's units.
+inline constexpr std::size_t Row_Count = std::size(facts::Unit_Rows);
+
 struct Row {
     bool checked = false;
     bool enabled = false;
@@ -39,8 +44,8 @@ struct Row {
 };
 
 struct Working {
-    // Minutes, Hours, Days, Weeks, in the order of BanState's rows.
-    std::array<std::int32_t, 4> units {};
+    // One for each row: its minutes or its count.
+    std::array<std::int32_t, Row_Count> units {};
     std::int32_t total = 0;
     std::int32_t server = 0;
     bool operator==(const Working&) const = default;
@@ -48,7 +53,7 @@ struct Working {
 
 // Everything a calculation reads or writes.
 struct World {
-    std::array<Row, 4> rows;
+    std::array<Row, Row_Count> rows;
     std::string forward = "0";
     Working working;
     bool operator==(const World&) const = default;

@@ -1,12 +1,14 @@
 #include "core/BanCalc.h"
 
 #include "RecordingDesktop.h"
+#include "cases/Rows.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,20 +19,23 @@ namespace {
 
 const NumFormat Dot { "." };
 
-// One unit row as the user left it: ticked or not, and the box's text.
+using enum Unit;
+
+// One unit row as the user left it: the box's text, ticked unless said.
 struct Entry {
-    bool checked = false;
-    const char* text = "0";
+    Unit unit;
+    const char* text;
+    bool checked = true;
 };
 
-BanState With_Rows(Entry minutes, Entry hours, Entry days, Entry weeks, const char* forward = "0")
+// The rows named as given, every other one as the window starts it.
+BanState With_Rows(std::initializer_list<Entry> entries, const char* forward = "0")
 {
     BanState state;
-    const Entry entries[] = { minutes, hours, days, weeks };
-    for (std::size_t i = 0; i < 4; ++i) {
-        UnitRow& row = state.row(All_Units[i]);
-        row.Set_Checked(entries[i].checked);
-        row.text = entries[i].text;
+    for (const Entry& entry : entries) {
+        UnitRow& row = state.row(entry.unit);
+        row.Set_Checked(entry.checked);
+        row.text = entry.text;
     }
     state.txtForward = forward;
     return state;
@@ -95,33 +100,30 @@ TEST_P(Forward, WritesOnlyTheServerMinutesOrWarns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Forward,
-    testing::Values(ForwardCase { "HoursOnly", With_Rows({}, { true, "1.5" }, {}, {}), "90" },
+    testing::Values(ForwardCase { "HoursOnly", With_Rows({ { Hours, "1.5" } }), "90" },
         ForwardCase {
-            "MinutesAndHours", With_Rows({ true, "30" }, { true, "1.5" }, {}, {}), "120" },
-        ForwardCase { "WeeksAndDays", With_Rows({}, {}, { true, "2" }, { true, "1" }), "12960" },
-        ForwardCase { "HalfAWeek", With_Rows({}, {}, {}, { true, "0.5" }), "5040" },
-        ForwardCase { "MinutesHalfDown", With_Rows({ true, "2.5" }, {}, {}, {}), "2" },
-        ForwardCase { "MinutesHalfUp", With_Rows({ true, "3.5" }, {}, {}, {}), "4" },
+            "MinutesAndHours", With_Rows({ { Minutes, "30" }, { Hours, "1.5" } }), "120" },
+        ForwardCase { "WeeksAndDays", With_Rows({ { Days, "2" }, { Weeks, "1" } }), "12960" },
+        ForwardCase { "HalfAWeek", With_Rows({ { Weeks, "0.5" } }), "5040" },
+        ForwardCase { "MinutesHalfDown", With_Rows({ { Minutes, "2.5" } }), "2" },
+        ForwardCase { "MinutesHalfUp", With_Rows({ { Minutes, "3.5" } }), "4" },
         ForwardCase { "UncheckedRowsDoNotCount",
-            With_Rows({ false, "30" }, { true, "1" }, { false, "5" }, {}), "60" },
-        ForwardCase { "FractionalHoursRoundOnce", With_Rows({}, { true, "0.0125" }, {}, {}), "1" },
+            With_Rows({ { Minutes, "30", false }, { Hours, "1" }, { Days, "5", false } }), "60" },
+        ForwardCase { "FractionalHoursRoundOnce", With_Rows({ { Hours, "0.0125" } }), "1" },
         // Each product rounds to a double at every step: a unit that kept
         // extra precision through the chain would round these the other way.
-        ForwardCase {
-            "DaysProductJustAboveAHalf", With_Rows({}, {}, { true, "0.003125" }, {}), "5" },
-        ForwardCase {
-            "DaysProductJustBelowAHalf", With_Rows({}, {}, { true, "0.059375" }, {}), "85" },
-        ForwardCase {
-            "WeeksProductJustAboveAHalf", With_Rows({}, {}, {}, { true, "0.009375" }), "95" },
+        ForwardCase { "DaysProductJustAboveAHalf", With_Rows({ { Days, "0.003125" } }), "5" },
+        ForwardCase { "DaysProductJustBelowAHalf", With_Rows({ { Days, "0.059375" } }), "85" },
+        ForwardCase { "WeeksProductJustAboveAHalf", With_Rows({ { Weeks, "0.009375" } }), "95" },
         ForwardCase { "LettersInOneCheckedRowAreSkipped",
-            With_Rows({ true, "abc" }, { true, "2" }, {}, {}), "120" },
-        ForwardCase { "LargestWeeks", With_Rows({}, {}, {}, { true, "213000" }), "2147040000" },
-        ForwardCase { "NothingChecked", With_Rows({}, {}, {}, {}), std::nullopt },
+            With_Rows({ { Minutes, "abc" }, { Hours, "2" } }), "120" },
+        ForwardCase { "LargestWeeks", With_Rows({ { Weeks, "213000" } }), "2147040000" },
+        ForwardCase { "NothingChecked", With_Rows({}), std::nullopt },
         ForwardCase {
-            "CheckedButEmpty", With_Rows({ true, "" }, { true, "x" }, {}, {}), std::nullopt },
-        ForwardCase { "NegativeTotal", With_Rows({ true, "-5" }, {}, {}, {}), std::nullopt },
+            "CheckedButEmpty", With_Rows({ { Minutes, "" }, { Hours, "x" } }), std::nullopt },
+        ForwardCase { "NegativeTotal", With_Rows({ { Minutes, "-5" } }), std::nullopt },
         ForwardCase {
-            "ZeroTotal", With_Rows({ true, "-60" }, { true, "1" }, {}, {}), std::nullopt }),
+            "ZeroTotal", With_Rows({ { Minutes, "-60" }, { Hours, "1" } }), std::nullopt }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SilentStopCase {
@@ -149,22 +151,20 @@ TEST_P(ForwardOverflow, StopsWithoutAWordOrAChange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ForwardOverflow,
-    testing::Values(
-        SilentStopCase { "WeeksProduct", With_Rows({}, {}, {}, { true, "213100" }, "77") },
+    testing::Values(SilentStopCase { "WeeksProduct", With_Rows({ { Weeks, "213100" } }, "77") },
         SilentStopCase {
-            "InAnUncheckedRow", With_Rows({ true, "5" }, {}, {}, { false, "213100" }, "77") },
+            "InAnUncheckedRow", With_Rows({ { Minutes, "5" }, { Weeks, "213100", false } }, "77") },
         SilentStopCase { "UncheckedMinutesText",
-            With_Rows({ false, "3000000000" }, { true, "1" }, {}, {}, "77") },
+            With_Rows({ { Minutes, "3000000000", false }, { Hours, "1" } }, "77") },
         SilentStopCase { "SumAtTheLastStep",
-            With_Rows({}, { true, "10000" }, { true, "1" }, { true, "213000" }, "77") },
-        SilentStopCase { "DaysProduct", With_Rows({}, {}, { true, "100000000" }, {}, "77") },
-        SilentStopCase {
-            "NegativeHoursProduct", With_Rows({}, { true, "-40000000" }, {}, {}, "77") }),
+            With_Rows({ { Hours, "10000" }, { Days, "1" }, { Weeks, "213000" } }, "77") },
+        SilentStopCase { "DaysProduct", With_Rows({ { Days, "100000000" } }, "77") },
+        SilentStopCase { "NegativeHoursProduct", With_Rows({ { Hours, "-40000000" } }, "77") }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ForwardOverflow, TextBeyondTheDoubleRangeStopsToo)
 {
-    BanState state = With_Rows({}, { true, "1" }, {}, {}, "77");
+    BanState state = With_Rows({ { Hours, "1" } }, "77");
     state.hours.text = std::string(400, '9');
     const BanState before = state;
     RecordingDesktop desktop;
@@ -175,7 +175,7 @@ TEST(ForwardOverflow, TextBeyondTheDoubleRangeStopsToo)
 
 TEST(Forward, StartsFromZeroEveryTime)
 {
-    BanState state = With_Rows({ true, "30" }, {}, {}, {});
+    BanState state = With_Rows({ { Minutes, "30" } });
     RecordingDesktop desktop;
     Calculate_Forward(state, desktop, Dot);
     Calculate_Forward(state, desktop, Dot);
@@ -193,20 +193,16 @@ TEST(Forward, StartsFromZeroEveryTime)
 
 TEST(Forward, ReadsTheLocalesDecimalSeparator)
 {
-    BanState state = With_Rows({}, { true, "1,5" }, {}, {});
+    BanState state = With_Rows({ { Hours, "1,5" } });
     RecordingDesktop desktop;
     Calculate_Forward(state, desktop, NumFormat { "," });
     EXPECT_EQ(state.txtForward, "90");
 }
 
-// The four rows after a reverse calculation, weeks first as they are written.
-struct Split {
-    std::int32_t weeks, days, hours, minutes;
-};
-
 struct ReverseCase {
     const char* input;
-    Split expected;
+    // The whole minutes the input reads as; the rows must show them split.
+    std::int32_t minutes;
     bool warns = false;
 };
 
@@ -221,19 +217,23 @@ class Reverse : public testing::TestWithParam<ReverseCase> { };
 TEST_P(Reverse, SplitsTheServerMinutesIntoRows)
 {
     // Every row starts ticked with stale text, so clearing is visible too.
-    BanState state =
-        With_Rows({ true, "9" }, { true, "9" }, { true, "9" }, { true, "9" }, GetParam().input);
+    BanState state = With_Rows({}, GetParam().input);
+    for (const Unit unit : All_Units) {
+        state.row(unit).Set_Checked(true);
+        state.row(unit).text = "9";
+    }
     RecordingDesktop desktop;
     Calculate_Reverse(state, desktop, Dot);
 
-    const Split& e = GetParam().expected;
-    const std::pair<Unit, std::int32_t> rows[] = { { Unit::Weeks, e.weeks }, { Unit::Days, e.days },
-        { Unit::Hours, e.hours }, { Unit::Minutes, e.minutes } };
-    for (const auto& [unit, count] : rows) {
-        const UnitRow& row = state.row(unit);
-        EXPECT_EQ(row.checked(), count > 0) << static_cast<int>(unit);
-        EXPECT_EQ(row.enabled(), count > 0) << static_cast<int>(unit);
-        EXPECT_EQ(row.text, count > 0 ? std::to_string(count) : "0") << static_cast<int>(unit);
+    EXPECT_EQ(state.lngServerMinutes, GetParam().minutes);
+    const auto counts = user_cases::Split_Counts(GetParam().minutes);
+    for (std::size_t i = 0; i < std::size(Unit_Rows); ++i) {
+        const UnitRow& row = state.row(Unit_Rows[i].unit);
+        const long count = counts[i];
+        const std::string_view name = Unit_Rows[i].box.name();
+        EXPECT_EQ(row.checked(), count > 0) << name;
+        EXPECT_EQ(row.enabled(), count > 0) << name;
+        EXPECT_EQ(row.text, count > 0 ? std::to_string(count) : "0") << name;
     }
     EXPECT_EQ(state.txtForward, GetParam().input);
     EXPECT_EQ(desktop.messages,
@@ -241,32 +241,29 @@ TEST_P(Reverse, SplitsTheServerMinutesIntoRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Reverse,
-    testing::Values(ReverseCase { "100", { 0, 0, 1, 40 } }, ReverseCase { "6000", { 0, 4, 4, 0 } },
-        ReverseCase { "45", { 0, 0, 0, 45 } }, ReverseCase { "10080", { 1, 0, 0, 0 } },
-        ReverseCase { "720", { 0, 0, 12, 0 } }, ReverseCase { "1", { 0, 0, 0, 1 } },
-        ReverseCase { "2147483647", { 213044, 0, 2, 7 } }, ReverseCase { "90.5", { 0, 0, 1, 30 } },
-        ReverseCase { "91.5", { 0, 0, 1, 32 } }, ReverseCase { " 60 ", { 0, 0, 1, 0 } },
-        ReverseCase { "0", { 0, 0, 0, 0 }, true }, ReverseCase { "", { 0, 0, 0, 0 }, true },
-        ReverseCase { "letters", { 0, 0, 0, 0 }, true },
-        ReverseCase { "0.4", { 0, 0, 0, 0 }, true }, ReverseCase { "-100", { 0, 0, 0, 0 }, true },
-        ReverseCase { "-2147483648", { 0, 0, 0, 0 }, true }));
+    testing::Values(ReverseCase { "100", 100 }, ReverseCase { "6000", 6000 },
+        ReverseCase { "45", 45 }, ReverseCase { "10080", 10080 }, ReverseCase { "720", 720 },
+        ReverseCase { "1", 1 }, ReverseCase { "2147483647", 2147483647 },
+        ReverseCase { "90.5", 90 }, ReverseCase { "91.5", 92 }, ReverseCase { " 60 ", 60 },
+        ReverseCase { "0", 0, true }, ReverseCase { "", 0, true },
+        ReverseCase { "letters", 0, true }, ReverseCase { "0.4", 0, true },
+        ReverseCase { "-100", -100, true }, ReverseCase { "-2147483648", -2147483647 - 1, true }));
 
 TEST(Reverse, NegativeInputGivesNonPositiveCounts)
 {
-    BanState state = With_Rows({}, {}, {}, {}, "-20000");
+    BanState state = With_Rows({}, "-20000");
     RecordingDesktop desktop;
     Calculate_Reverse(state, desktop, Dot);
-    EXPECT_EQ(state.lngWeeks, -1);
-    EXPECT_EQ(state.lngDays, -6);
-    EXPECT_EQ(state.lngHours, -21);
-    EXPECT_EQ(state.lngMinutes, -20);
+    const auto counts = user_cases::Split_Counts(-20000);
+    for (std::size_t i = 0; i < std::size(Unit_Rows); ++i)
+        EXPECT_EQ(state.working(Unit_Rows[i].unit), counts[i]) << Unit_Rows[i].box.name();
 }
 
 // The warning comes before the rows are cleared; a recorder that looks at
 // the state when called shows the order.
 TEST(Reverse, WarnsBeforeClearingTheRows)
 {
-    BanState state = With_Rows({ true, "5" }, {}, {}, {}, "0");
+    BanState state = With_Rows({ { Minutes, "5" } }, "0");
     struct Snapshot : Messages {
         const BanState* state = nullptr;
         std::optional<UnitRow> minutes_when_shown;
@@ -285,7 +282,8 @@ TEST(Reverse, WarnsBeforeClearingTheRows)
 TEST(Reverse, OverflowChangesNothing)
 {
     for (const char* input : { "3000000000", "2147483647.5", "-2147483649" }) {
-        BanState state = With_Rows({ true, "5" }, { false, "7" }, {}, { true, "2" }, input);
+        BanState state =
+            With_Rows({ { Minutes, "5" }, { Hours, "7", false }, { Weeks, "2" } }, input);
         const BanState before = state;
         RecordingDesktop desktop;
         Calculate_Reverse(state, desktop, Dot);
@@ -305,11 +303,16 @@ TEST(RoundTrip, ForwardAfterReverseReproducesTheMinutes)
         values.push_back(static_cast<std::int32_t>(n));
     for (std::int32_t d = 0; d < 30000; ++d)
         values.push_back(2147483647 - d);
-    for (const std::int32_t unit : { Minutes_Per_Hour, Minutes_Per_Day, Minutes_Per_Week })
+    // Either side of every whole number of each larger unit.
+    for (const Unit each : All_Units) {
+        const std::int64_t unit = Minutes_In(each);
+        if (unit == 1)
+            continue;
         for (std::int64_t k = 1; k * unit <= 2147483647; k += 997)
             for (const std::int64_t n : { k * unit - 1, k * unit, k * unit + 1 })
                 if (n >= 1 && n <= 2147483647)
                     values.push_back(static_cast<std::int32_t>(n));
+    }
 
     RecordingDesktop desktop;
     BanState state;

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace qbc;
 
@@ -59,40 +61,44 @@ TEST(DurationGrammar, EveryRefusedWordIsRefusedByName)
     }
 }
 
-struct Rows {
-    const char* minutes = nullptr;
-    const char* hours = nullptr;
-    const char* days = nullptr;
-    const char* weeks = nullptr;
+// The number a text gives one unit.
+struct Given {
+    Unit unit;
+    const char* number;
 };
+
+using enum Unit;
 
 struct GrammarCase {
     const char* name;
     std::string_view text;
     std::string_view separator;
-    Rows rows; // when it reads
+    // When it reads: the units it gives, each once; a unit not named here
+    // is not given.
+    std::vector<Given> rows;
     DurationError error = DurationError::None;
     std::string_view word = {};
 };
 
 const GrammarCase Grammar_Cases[] = {
-    { "apart", "1w 2.5d 3h 30m", ".", { "30", "3", "2.5", "1" } },
-    { "together", "1h30m", ".", { "30", "1" } },
-    { "long_names", "2 weeks 1 day", ".", { nullptr, nullptr, "1", "2" } },
-    { "any_order", "30m 1w", ".", { "30", nullptr, nullptr, "1" } },
-    { "bare_number_is_minutes", "90", ".", { "90" } },
-    { "bare_number_after_a_unit", "1h30", ".", { "30", "1" } },
-    { "blanks_around", " \t1h  ", ".", { nullptr, "1" } },
-    { "fraction_only", ".5h", ".", { nullptr, ".5" } },
-    { "separator_last", "1.h", ".", { nullptr, "1." } },
-    { "leading_zeros", "007m", ".", { "007" } },
-    { "comma_in_a_comma_locale", "1,5h", ",", { nullptr, "1.5" } },
-    { "dot_in_a_comma_locale", "1.5h", ",", { nullptr, "1.5" } },
-    { "both_in_a_comma_locale", "1,5h 2.5d", ",", { nullptr, "1.5", "2.5" } },
+    { "apart", "1w 2.5d 3h 30m", ".",
+        { { Weeks, "1" }, { Days, "2.5" }, { Hours, "3" }, { Minutes, "30" } } },
+    { "together", "1h30m", ".", { { Hours, "1" }, { Minutes, "30" } } },
+    { "long_names", "2 weeks 1 day", ".", { { Weeks, "2" }, { Days, "1" } } },
+    { "any_order", "30m 1w", ".", { { Minutes, "30" }, { Weeks, "1" } } },
+    { "bare_number_is_minutes", "90", ".", { { Minutes, "90" } } },
+    { "bare_number_after_a_unit", "1h30", ".", { { Hours, "1" }, { Minutes, "30" } } },
+    { "blanks_around", " \t1h  ", ".", { { Hours, "1" } } },
+    { "fraction_only", ".5h", ".", { { Hours, ".5" } } },
+    { "separator_last", "1.h", ".", { { Hours, "1." } } },
+    { "leading_zeros", "007m", ".", { { Minutes, "007" } } },
+    { "comma_in_a_comma_locale", "1,5h", ",", { { Hours, "1.5" } } },
+    { "dot_in_a_comma_locale", "1.5h", ",", { { Hours, "1.5" } } },
+    { "both_in_a_comma_locale", "1,5h 2.5d", ",", { { Hours, "1.5" }, { Days, "2.5" } } },
     { "multibyte_separator",
         "1\xd9\xab"
         "5h",
-        "\xd9\xab", { nullptr, "1.5" } },
+        "\xd9\xab", { { Hours, "1.5" } } },
     { "comma_in_a_dot_locale", "1,5h", ".", {}, DurationError::Foreign_Separator, "1,5h" },
     { "comma_bare", "1,5", ".", {}, DurationError::Foreign_Separator, "1,5" },
     { "apostrophe_group", "1'000m", ",", {}, DurationError::Foreign_Separator, "1'000m" },
@@ -127,12 +133,13 @@ TEST_P(Grammar, ReadsTheRowsOrNamesTheWord)
         }
         return;
     }
-    const char* const expected[] = { c.rows.minutes, c.rows.hours, c.rows.days, c.rows.weeks };
     for (const Unit unit : All_Units) {
-        const char* number = expected[Index(unit)];
-        EXPECT_EQ(parsed.given[Index(unit)], number != nullptr) << Unit_Name(unit);
-        if (number) {
-            EXPECT_EQ(parsed.number[Index(unit)], number) << Unit_Name(unit);
+        const auto named = [unit](const Given& row) { return row.unit == unit; };
+        ASSERT_LE(std::ranges::count_if(c.rows, named), 1) << Unit_Name(unit) << " named twice";
+        const auto row = std::ranges::find_if(c.rows, named);
+        EXPECT_EQ(parsed.given[Index(unit)], row != c.rows.end()) << Unit_Name(unit);
+        if (row != c.rows.end()) {
+            EXPECT_EQ(parsed.number[Index(unit)], row->number) << Unit_Name(unit);
         }
     }
 }

@@ -1,35 +1,53 @@
-// The program's messages are the recorded ones; every other test takes
+// The program's messages are the recorded ones, both ways round, so that a
+// message added to one and not the other fails here; every other test takes
 // them from the program.
 #include "core/MessageTexts.h"
 #include "core/Messages.h"
 
+#include "RecordingDesktop.h"
 #include "facts/WindowFacts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 using namespace qbc;
 
-TEST(Messages, AreTheRecordedOnes)
+namespace {
+
+// The recorded message with this prompt, or null.
+const facts::MessageFact* Recorded(std::string_view prompt)
 {
-    struct Case {
-        const char* name;
-        std::string_view prompt;
-        MessageIcon icon;
-        std::string_view title;
-        const facts::MessageFact& want;
-    };
-    const Case cases[] = {
-        { "the warning", Idiot_Prompt, MessageIcon::Exclamation, Warning_Title,
-            facts::Idiot_Warning },
-        { "nothing to copy", Nothing_To_Copy_Prompt, MessageIcon::Critical, Error_Title,
-            facts::Nothing_To_Copy },
-        { "not implemented", Not_Implemented_Prompt, MessageIcon::Exclamation, Warning_Title,
-            facts::Not_Implemented },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.prompt, c.want.prompt);
-        EXPECT_EQ(c.icon == MessageIcon::Critical, c.want.icon == facts::Icon::Critical);
-        EXPECT_EQ(c.title, c.want.title);
+    const auto found = std::ranges::find(facts::Messages, prompt, &facts::MessageFact::prompt);
+    return found == std::end(facts::Messages) ? nullptr : &*found;
+}
+
+TEST(Messages, EveryRecordedOneIsTheProgramsWordForWord)
+{
+    for (const facts::MessageFact& message : facts::Messages)
+        EXPECT_NE(std::ranges::find(All_Prompts, message.prompt), std::end(All_Prompts))
+            << "the program has no message \"" << message.prompt << '"';
+}
+
+TEST(Messages, EveryOneTheProgramHasIsRecorded)
+{
+    for (const std::string_view prompt : All_Prompts)
+        EXPECT_TRUE(Recorded(prompt)) << "no record of \"" << prompt << '"';
+}
+
+// The icon and title the other tests expect each message with are the
+// recorded ones.
+TEST(Messages, ComeWithTheRecordedIconAndTitle)
+{
+    for (const RecordedMessage& shown : { Idiot_Warning, Nothing_To_Copy, Not_Implemented }) {
+        SCOPED_TRACE(shown.prompt);
+        const facts::MessageFact* want = Recorded(shown.prompt);
+        ASSERT_TRUE(want);
+        EXPECT_EQ(shown.icon == MessageIcon::Critical, want->icon == facts::Icon::Critical);
+        EXPECT_EQ(shown.title, want->title);
     }
 }
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "core/Presets.h"
 
 #include "RecordingDesktop.h"
+#include "cases/Rows.h"
 #include "facts/WindowFacts.h"
 
 #include <gtest/gtest.h>
@@ -50,13 +51,11 @@ TEST_P(ApplyPreset, FillsTheMinutesAndSplitsThem)
     Apply_Preset(state, preset.label, desktop, Dot);
 
     EXPECT_EQ(state.txtForward, std::to_string(preset.minutes));
-    const long m = preset.minutes;
-    const std::pair<Unit, long> rows[] = { { Unit::Weeks, m / 10080 },
-        { Unit::Days, m % 10080 / 1440 }, { Unit::Hours, m % 1440 / 60 },
-        { Unit::Minutes, m % 60 } };
-    for (const auto& [unit, count] : rows) {
-        EXPECT_EQ(state.row(unit).text, std::to_string(count));
-        EXPECT_EQ(state.row(unit).checked(), count > 0);
+    const auto counts = user_cases::Split_Counts(preset.minutes);
+    for (std::size_t i = 0; i < std::size(Unit_Rows); ++i) {
+        const UnitRow& row = state.row(Unit_Rows[i].unit);
+        EXPECT_EQ(row.text, std::to_string(counts[i])) << Unit_Rows[i].box.name();
+        EXPECT_EQ(row.checked(), counts[i] > 0) << Unit_Rows[i].box.name();
     }
     EXPECT_TRUE(desktop.messages.empty());
 }

@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,37 +79,29 @@ struct Fnv {
     }
 };
 
-// What the generators need of each unit row, in the order of Unit_Rows.
-struct HalfWayFamily {
-    std::uint64_t denominator;
-    int places; // decimal places that write 1/denominator exactly
-};
-struct RowEntries {
-    Unit unit;
-    std::int64_t minutes; // in one of the unit
-    // (2j+1)/denominator of the unit is half-way between two whole minutes.
-    HalfWayFamily half_ways[2];
-};
-constexpr RowEntries Row_Entries[] = {
-    { Unit::Minutes, 1, { { 2, 1 }, { 2, 1 } } }, // x.5
-    { Unit::Hours, Minutes_Per_Hour, { { 8, 3 }, { 40, 3 } } }, // 60/8 = 7.5, 60/40 = 1.5
-    { Unit::Days, Minutes_Per_Day, { { 320, 6 }, { 64, 6 } } }, // 1440/320 = 4.5, 1440/64 = 22.5
-    { Unit::Weeks, Minutes_Per_Week,
-        { { 320, 6 }, { 64, 6 } } }, // 10080/320 = 31.5, 10080/64 = 157.5
-};
 constexpr std::size_t Row_Count = std::size(Unit_Rows);
 
-constexpr bool Every_Row_Has_Entries()
+// Fractions of a unit that are half-way between two whole minutes, written
+// exactly in `places` decimals: (2j+1)/denominator of the unit, where the
+// minutes in the unit over the denominator are an odd number of halves.
+struct HalfWayFamily {
+    std::uint64_t denominator;
+    int places;
+};
+
+// Two for each unit: twice the largest power of two in its minutes, and
+// that times five where five divides them (1440/64 = 22.5, 1440/320 = 4.5).
+constexpr std::array<HalfWayFamily, 2> Half_Ways(Unit unit)
 {
-    if (std::size(Row_Entries) != Row_Count)
-        return false;
-    for (std::size_t i = 0; i < Row_Count; ++i) {
-        if (Row_Entries[i].unit != Unit_Rows[i].unit)
-            return false;
+    std::uint64_t minutes = static_cast<std::uint64_t>(Minutes_In(unit));
+    std::uint64_t twos = 2;
+    int places = 1;
+    for (; minutes % 2 == 0; minutes /= 2) {
+        twos *= 2;
+        ++places;
     }
-    return true;
+    return { { { twos, places }, { minutes % 5 == 0 ? 5 * twos : twos, places } } };
 }
-static_assert(Every_Row_Has_Entries(), "each unit row needs its entries here, in its order");
 
 // The generators append to a text that keeps its buffer from one entry to the
 // next: under Wine, threads that allocate wait on one heap lock.
@@ -160,7 +153,7 @@ void Fraction(std::string& out, Random& random, std::string_view separator)
 // is an odd number of halves. The nearest double lies just above or below.
 void Half_Way(std::string& out, Random& random, std::size_t unit, std::string_view separator)
 {
-    const HalfWayFamily& family = Row_Entries[unit].half_ways[random.Below(2)];
+    const HalfWayFamily family = Half_Ways(Unit_Rows[unit].unit)[random.Below(2)];
     // Odd numerators from one to far past the 32-bit bound in minutes.
     const std::uint64_t limit = std::uint64_t { 1 } << (1 + random.Below(36));
     const std::uint64_t odd = 2 * random.Below(limit) + 1;
@@ -181,7 +174,7 @@ void Near_Bound(std::string& out, Random& random, std::size_t unit, std::string_
     // (2^31 - 1/2) / f and -(2^31 + 1/2) / f, as fractions over 2f.
     const std::uint64_t numerator =
         negative ? (std::uint64_t { 1 } << 32) + 1 : (std::uint64_t { 1 } << 32) - 1;
-    Decimal(out, numerator, 2 * static_cast<std::uint64_t>(Row_Entries[unit].minutes),
+    Decimal(out, numerator, 2 * static_cast<std::uint64_t>(Minutes_In(Unit_Rows[unit].unit)),
         static_cast<int>(8 + random.Below(12)), separator);
     // Rewrite a tail of the digits: the entry lands just below or above.
     const std::size_t tail = 1 + random.Below(std::min<std::size_t>(14, out.size() - first - 1));
@@ -267,9 +260,10 @@ void Add_State(Fnv& fnv, const BanState& state)
         fnv.Add(state.row(row.unit).text);
     }
     fnv.Add(state.txtForward);
-    for (const std::int32_t n : { state.lngMinutes, state.lngHours, state.lngDays, state.lngWeeks,
-             state.lngTotal, state.lngServerMinutes })
-        fnv.Add(n);
+    for (const UnitRowControls& row : Unit_Rows)
+        fnv.Add(state.working(row.unit));
+    fnv.Add(state.lngTotal);
+    fnv.Add(state.lngServerMinutes);
 }
 
 // What one entry asks: forward over rows (kinds 0 and 1), reverse of
@@ -473,7 +467,8 @@ void Compare_Entry(std::uint64_t index, Comparison& comparison)
         expressible = Expressible(state.txtForward, *format, true);
         words = { "--split", Trimmed(state.txtForward) };
         Calculate_Reverse(state, messages, *format);
-        for (const Unit unit : { Unit::Weeks, Unit::Days, Unit::Hours, Unit::Minutes }) {
+        // Largest unit first, as the command writes them.
+        for (const Unit unit : All_Units | std::views::reverse) {
             if (state.row(unit).checked())
                 out += (out.empty() ? "" : " ") + state.row(unit).text
                     + std::string(Unit_Letter(unit));

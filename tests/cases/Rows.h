@@ -1,14 +1,36 @@
-// The unit rows as the tests write them, Minutes to Weeks in the main
-// window's design: "[x]40 [x]1 [ ]0 [ ]0".
+// The unit rows as the tests write them, in the main window's order:
+// "[x]40 [x]1 [ ]0 [ ]0".
 #pragma once
 
 #include "forms/frmMainDesign.h"
+#include "tests/facts/WindowFacts.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <iterator>
+#include <numeric>
 #include <string>
 #include <string_view>
 
 namespace user_cases {
+
+// The design's rows are the record's, in the same order, so that a row's
+// expected values come from the record alone.
+constexpr bool Rows_Recorded()
+{
+    if (std::size(qbc::Unit_Rows) != std::size(facts::Unit_Rows))
+        return false;
+    for (std::size_t i = 0; i < std::size(qbc::Unit_Rows); ++i) {
+        if (qbc::Unit_Rows[i].check.name() != facts::Unit_Rows[i].check
+            || qbc::Unit_Rows[i].box.name() != facts::Unit_Rows[i].box)
+            return false;
+    }
+    return true;
+}
+static_assert(Rows_Recorded(), "each unit row of the design needs its record, in its order");
+
+inline constexpr std::size_t Row_Count = std::size(facts::Unit_Rows);
 
 // What a window shows of one row.
 struct ShownRow {
@@ -53,30 +75,32 @@ inline std::string Rows_With(std::initializer_list<RowShown> named = {})
     return rows;
 }
 
+// Server minutes split into whole units as the record measures them, the
+// largest unit first; each count is truncated toward zero, as the minutes'
+// sign. One count per row, in the window's order.
+inline std::array<long, Row_Count> Split_Counts(long minutes)
+{
+    std::array<std::size_t, Row_Count> largest_first;
+    std::iota(largest_first.begin(), largest_first.end(), std::size_t { 0 });
+    std::ranges::sort(largest_first, [](std::size_t a, std::size_t b) {
+        return facts::Unit_Rows[a].minutes() > facts::Unit_Rows[b].minutes();
+    });
+    std::array<long, Row_Count> counts {};
+    for (const std::size_t row : largest_first) {
+        counts[row] = minutes / facts::Unit_Rows[row].minutes();
+        minutes %= facts::Unit_Rows[row].minutes();
+    }
+    return counts;
+}
+
 // The rows that show a number of server minutes split into whole units,
 // each ticked when it holds more than 0.
 inline std::string Rows_Split(long minutes)
 {
     std::string rows;
-    for (const qbc::UnitRowControls& row : qbc::Unit_Rows) {
-        long count = 0;
-        switch (row.unit) {
-        case qbc::Unit::Minutes:
-            count = minutes % 60;
-            break;
-        case qbc::Unit::Hours:
-            count = minutes % 1440 / 60;
-            break;
-        case qbc::Unit::Days:
-            count = minutes % 10080 / 1440;
-            break;
-        case qbc::Unit::Weeks:
-            count = minutes / 10080;
-            break;
-        }
+    for (const long count : Split_Counts(minutes))
         rows += (rows.empty() ? "" : " ") + std::string(count > 0 ? "[x]" : "[ ]")
             + std::to_string(count);
-    }
     return rows;
 }
 

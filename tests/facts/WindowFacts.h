@@ -1,11 +1,13 @@
 // What the windows must show, written down once for the tests and kept apart
 // from the product: every control's kind, place in twips, caption, font and
-// place in the tab order, the client sizes, the messages and the presets.
+// place in the tab order, the client sizes, the unit rows, the messages and
+// the presets.
 // The tests check both programs against this record, so a fault in the
 // designs or in how a toolkit lays them out cannot agree with itself.
 // Nothing here is read from the designs.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -160,7 +162,27 @@ static_assert(Pixels(frmMain.client_width) == frmMain.client_width_px
     && Pixels(frmAbout.client_width) == frmAbout.client_width_px
     && Pixels(frmAbout.client_height) == frmAbout.client_height_px);
 
-// ---- messages ----
+// ---- unit rows, in the window's order ----
+
+struct UnitRowFact {
+    std::string_view check;
+    std::string_view box;
+    // The entry times each in turn, as doubles, makes the row's minutes;
+    // a trailing 1 changes no product.
+    std::array<int, 3> factors;
+
+    // The minutes in one of the row's unit.
+    constexpr long minutes() const { return long { factors[0] } * factors[1] * factors[2]; }
+};
+
+inline constexpr UnitRowFact Unit_Rows[] = {
+    { "chkMinutes", "txtMinutes", { 1, 1, 1 } },
+    { "chkHours", "txtHours", { 60, 1, 1 } },
+    { "chkDays", "txtDays", { 24, 60, 1 } },
+    { "chkWeeks", "txtWeeks", { 7, 24, 60 } },
+};
+
+// ---- messages, every one the program shows ----
 
 enum class Icon { Exclamation, Critical };
 
@@ -170,12 +192,11 @@ struct MessageFact {
     std::string_view title;
 };
 
-inline constexpr MessageFact Idiot_Warning = { "Idiot detected!\r\n\r\n"
-                                               "Try entering something worth calculating, loser.",
-    Icon::Exclamation, "Warning" };
-inline constexpr MessageFact Nothing_To_Copy = { "Nothing to copy!", Icon::Critical, "Error" };
-inline constexpr MessageFact Not_Implemented = {
-    "This feature is not currently implimented, sorry.", Icon::Exclamation, "Warning"
+inline constexpr MessageFact Messages[] = {
+    { "Idiot detected!\r\n\r\nTry entering something worth calculating, loser.", Icon::Exclamation,
+        "Warning" },
+    { "Nothing to copy!", Icon::Critical, "Error" },
+    { "This feature is not currently implimented, sorry.", Icon::Exclamation, "Warning" },
 };
 
 // ---- presets, in the list's order ----

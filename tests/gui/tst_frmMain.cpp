@@ -8,6 +8,8 @@
 #include "forms/frmMainDesign.h"
 #include "shell/Identity.h"
 #include "shell/qt/QtText.h"
+#include "tests/cases/TabCycle.h"
+#include "tests/facts/WindowFacts.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -21,6 +23,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace gui_test;
 
@@ -126,7 +130,8 @@ void tst_frmMain::opensOnTheFirstPresetWithEveryRowOff()
     // No default button: Enter in a box belongs to the box's own handling.
     for (auto* button : m_main->findChildren<QPushButton*>())
         QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
-    QCOMPARE(m_main->size(), QSize(449, 311));
+    QCOMPARE(
+        m_main->size(), QSize(facts::frmMain.client_width_px, facts::frmMain.client_height_px));
     QCOMPARE(m_main->minimumSize(), m_main->maximumSize());
     QVERIFY(m_main->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(m_main->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -155,24 +160,22 @@ void tst_frmMain::everyControlIsDrawnWhereItLies()
 void tst_frmMain::tickingARowEnablesItsBoxAndKeepsItsText_data()
 {
     QTest::addColumn<int>("row");
-    for (int row = 0; row < 4; ++row)
-        QTest::newRow(qbc::Unit_Rows[row].check.name().data()) << row;
+    for (std::size_t row = 0; row < std::size(qbc::Unit_Rows); ++row)
+        QTest::newRow(qbc::Unit_Rows[row].check.name().data()) << int(row);
 }
 
 void tst_frmMain::tickingARowEnablesItsBoxAndKeepsItsText()
 {
     QFETCH(int, row);
-    QLineEdit* row_box = box(qbc::Unit_Rows[row].box.name().data());
-    QStringList shown = { "[ ]0", "[ ]0", "[ ]0", "[ ]0" };
+    const qbc::UnitRowControls& unit = qbc::Unit_Rows[row];
+    QLineEdit* row_box = box(unit.box.name().data());
 
-    Tick(qbc::Unit_Rows[row].check.name().data());
-    shown[row] = "[x]0";
-    QCOMPARE(Rows_Shown(), shown.join(' '));
+    Tick(unit.check.name().data());
+    QCOMPARE(Rows_Shown(), Rows_With({ { unit.check, "[x]0" } }));
     Type_Into(row_box, "7.5");
 
-    Tick(qbc::Unit_Rows[row].check.name().data());
-    shown[row] = "[ ]7.5";
-    QCOMPARE(Rows_Shown(), shown.join(' '));
+    Tick(unit.check.name().data());
+    QCOMPARE(Rows_Shown(), Rows_With({ { unit.check, "[ ]7.5" } }));
     // Ticking is not a calculation.
     QCOMPARE(box("txtForward")->text(), QStringLiteral("0"));
 }
@@ -474,26 +477,23 @@ void tst_frmMain::endsTheProgram()
 void tst_frmMain::tabOrder_data()
 {
     QTest::addColumn<QStringList>("ticks");
-    QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("every row off: disabled boxes are skipped")
-        << QStringList {}
-        << QStringList { "chkMinutes", "chkHours", "chkDays", "chkWeeks", "txtForward", "cmdCopy",
-               "lstPresets", "cmdAbout", "cmdClose", "cmdForward", "cmdReverse" };
-    QTest::newRow("Hours and Weeks ticked")
-        << QStringList { "chkHours", "chkWeeks" }
-        << QStringList { "chkMinutes", "chkHours", "txtHours", "chkDays", "chkWeeks", "txtWeeks",
-               "txtForward", "cmdCopy", "lstPresets", "cmdAbout", "cmdClose", "cmdForward",
-               "cmdReverse" };
+    QTest::newRow("every row off: disabled boxes are skipped") << QStringList {};
+    QTest::newRow("Hours and Weeks ticked") << QStringList { "chkHours", "chkWeeks" };
 }
 
 void tst_frmMain::tabOrder()
 {
     QFETCH(QStringList, ticks);
-    QFETCH(QStringList, order);
-    for (const QString& tick : ticks)
+    std::vector<std::string> ticked;
+    for (const QString& tick : ticks) {
         Tick(qPrintable(tick));
-    control<QWidget>("chkMinutes")->setFocus();
+        ticked.push_back(tick.toStdString());
+    }
+    QStringList order;
+    for (const std::string_view name : user_cases::Tab_Cycle(facts::frmMain, ticked))
+        order << qbc::qt::To_Q(name);
+    control<QWidget>(qPrintable(order.first()))->setFocus();
 
     QStringList visited = { QApplication::focusWidget()->objectName() };
     for (qsizetype i = 0; i < order.size(); ++i) {

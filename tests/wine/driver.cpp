@@ -17,12 +17,15 @@
 #include "forms/win32/DialogIds.h"
 #include "shell/Identity.h"
 #include "tests/Windows.h"
+#include "tests/cases/TabCycle.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 using namespace qbc::win32;
 using namespace wine_test;
@@ -185,12 +188,12 @@ TEST_F(MainWindow, IsCentredFrameIncluded)
 
 TEST_F(MainWindow, TabSkipsTheDisabledBoxesAndWrapsRound)
 {
-    const int tab_order[] = { Main_Id("chkHours"), Main_Id("chkDays"), Main_Id("chkWeeks"),
-        Main_Id("txtForward"), Main_Id("cmdCopy"), Main_Id("lstPresets"), Main_Id("cmdAbout"),
-        Main_Id("cmdClose"), Main_Id("cmdForward"), Main_Id("cmdReverse"), Main_Id("chkMinutes") };
-    for (int id : tab_order) {
+    const std::vector<std::string_view> cycle = user_cases::Tab_Cycle(facts::frmMain);
+    ASSERT_EQ(app.Focus(), app.Item(Id_Of(qbc::frmMainDesign, cycle.front())));
+    for (std::size_t step = 1; step <= cycle.size(); ++step) {
+        const std::string_view name = cycle[step % cycle.size()];
         app.Key(app.Focus(), VK_TAB);
-        EXPECT_EQ(app.Focus(), app.Item(id)) << "Tab to control " << id;
+        EXPECT_EQ(app.Focus(), app.Item(Id_Of(qbc::frmMainDesign, name))) << "Tab to " << name;
     }
 }
 
@@ -406,11 +409,13 @@ TEST_F(AboutWindow, HasAFixedBorderAndCyclesLogoUpdateClose)
     EXPECT_FALSE(style & WS_MINIMIZEBOX);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
     EXPECT_FALSE(style & WS_THICKFRAME);
-    EXPECT_EQ(app.Focus(), app.Item(About_Id("imgLogo"), about));
-    for (int id : { static_cast<int>(About_Id("cmdUpdate")), static_cast<int>(About_Id("cmdClose")),
-             static_cast<int>(About_Id("imgLogo")) }) {
+    const std::vector<std::string_view> cycle = user_cases::Tab_Cycle(facts::frmAbout);
+    EXPECT_EQ(app.Focus(), app.Item(Id_Of(qbc::frmAboutDesign, cycle.front()), about));
+    for (std::size_t step = 1; step <= cycle.size(); ++step) {
+        const std::string_view name = cycle[step % cycle.size()];
         app.Key(app.Focus(), VK_TAB);
-        EXPECT_EQ(app.Focus(), app.Item(id, about)) << "Tab to control " << id;
+        EXPECT_EQ(app.Focus(), app.Item(Id_Of(qbc::frmAboutDesign, name), about))
+            << "Tab to " << name;
     }
 }
 
