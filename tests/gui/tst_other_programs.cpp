@@ -11,7 +11,6 @@
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMimeData>
 
@@ -69,6 +68,9 @@ public:
     }
 
     int Requests() const { return m_requests; }
+    // Qt's own reader asks for the list of targets first, and waits five
+    // seconds for each answer; this program's reader never asks for it.
+    int Target_Lists() const { return m_target_lists; }
 
 private:
     xcb_atom_t Atom(const char* name)
@@ -97,6 +99,8 @@ private:
                     const auto request = *reinterpret_cast<xcb_selection_request_event_t*>(event);
                     // 0 for a list of its targets, which no paste here asks for.
                     const int number = request.target == m_targets ? 0 : ++m_requests;
+                    if (number == 0)
+                        ++m_target_lists;
                     if (const std::optional<Answer> answer = m_policy(number))
                         pending.push_back({ std::chrono::steady_clock::now() + answer->delay,
                             request, answer->text });
@@ -146,6 +150,7 @@ private:
     xcb_atom_t m_clipboard, m_utf8, m_targets;
     std::atomic<bool> m_stop = false;
     std::atomic<int> m_requests = 0;
+    std::atomic<int> m_target_lists = 0;
     std::thread m_thread;
 };
 
@@ -305,8 +310,6 @@ void tst_other_programs::everyRouteObeysTheRules()
     QVERIFY(Lost_Clipboard());
     const bool refused = held == Refused;
 
-    QElapsedTimer timer;
-    timer.start();
     Enter_By(route, target, QString::fromUtf8(text));
     if (QTest::currentTestFailed())
         return;
@@ -314,7 +317,8 @@ void tst_other_programs::everyRouteObeysTheRules()
     QCOMPARE(m_rejected, refused ? 1 : 0);
 
     // A refused text costs the window nothing afterwards: no undo step of it.
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    if (refused)
+        QVERIFY(!target->isUndoAvailable());
     target->selectAll();
     QTest::keyClicks(target, QStringLiteral("45"));
     QTest::keyClick(target, Qt::Key_Return);
@@ -340,21 +344,18 @@ void tst_other_programs::hungOwnerFreezesNothing()
     target->setText(QStringLiteral("77"));
     target->setFocus();
 
-    QElapsedTimer timer;
-    timer.start();
+    // What would freeze the window is a read that waits for the owner: the
+    // menu asks it nothing, and the paste asks once, through the reader
+    // that gives up after Clipboard_Wait_Ms, not through Qt's.
     if (route == "context menu") {
         QMenu* menu = Context_Menu(target);
-        const qint64 shown = timer.elapsed();
         QVERIFY(menu);
-        QVERIFY2(shown < 100, qPrintable(QStringLiteral("menu after %1 ms").arg(shown)));
+        QCOMPARE(owner.Requests() + owner.Target_Lists(), 0);
         menu->close();
     }
-    timer.restart();
     Enter_By(route, target, {});
-    const qint64 waited = timer.elapsed();
-    QVERIFY2(waited < qbc::qt::Clipboard_Wait_Ms + 300,
-        qPrintable(QStringLiteral("given up after %1 ms").arg(waited)));
     QCOMPARE(owner.Requests(), 1);
+    QCOMPARE(owner.Target_Lists(), 0);
     QCOMPARE(target->text(), QStringLiteral("77"));
     QCOMPARE(m_rejected, 1);
 }
