@@ -259,8 +259,8 @@ TEST_F(PerMonitor, TextGrowsWithTheDpiAndStaysInItsBox)
                 const bool too_wide = Wider_Than_Box(
                     Text_Of(item), fact.font.value_or(Dialog_Font), fact.place.width);
                 if (too_wide) {
-                    if (dpi == 96)
-                        EXPECT_TRUE(line.ends_in_ellipsis) << name << ", wider than its box";
+                    EXPECT_TRUE(dpi != 96 || line.ends_in_ellipsis)
+                        << name << ", wider than its box";
                     continue;
                 }
                 EXPECT_FALSE(line.ends_in_ellipsis) << name << " at " << dpi << " dpi";
