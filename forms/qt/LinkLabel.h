@@ -18,6 +18,9 @@ public:
 
 signals:
     void pressed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace qbc::qt

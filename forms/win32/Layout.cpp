@@ -33,7 +33,9 @@ WindowClass Class_Of(const ControlDesign& design)
         // As in the design: only the labels meant to wrap do.
         return { WC_STATICW, design.word_wrap ? DWORD(SS_LEFT) : DWORD(SS_LEFTNOWORDWRAP) };
     case ControlKind::Link_Label:
-        return { WC_STATICW, SS_LEFT | SS_NOTIFY };
+        // An address keeps to one line: one wider than the box ends in an
+        // ellipsis, and the control's text, which a reader reads, stays whole.
+        return { WC_STATICW, SS_LEFTNOWORDWRAP | SS_ENDELLIPSIS | SS_NOTIFY };
     case ControlKind::Check_Box:
         return { WC_BUTTONW, BS_AUTOCHECKBOX | Focusable };
     case ControlKind::Edit_Box:

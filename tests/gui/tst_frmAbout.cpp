@@ -6,6 +6,7 @@
 #include "shell/Identity.h"
 #include "shell/qt/QtText.h"
 #include "tests/RecordingDesktop.h"
+#include "tests/cases/TextLine.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -70,6 +71,8 @@ private slots:
     void closesEveryWayAndGivesTheMainWindowBack();
     void linkIsRedWhileHeldAndOpensWhenBlueAgain_data();
     void linkIsRedWhileHeldAndOpensWhenBlueAgain();
+    void addressShowsOnOneLineWithinItsBox_data();
+    void addressShowsOnOneLineWithinItsBox();
     void otherButtonsOrAReleaseElsewhereOpenNothing();
     void doubleClickOpensOnce();
     void focusGoesBackWhereItWas_data();
@@ -244,6 +247,48 @@ void tst_frmAbout::linkIsRedWhileHeldAndOpensWhenBlueAgain()
     QCOMPARE(m_desktop->links, std::vector<std::string> { address.toStdString() });
     QCOMPARE(m_desktop->colours_when_opened, QList<QColor> { Blue });
     QVERIFY(about->isVisible());
+}
+
+void tst_frmAbout::addressShowsOnOneLineWithinItsBox_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("opens"); // the build's address
+    QTest::addColumn<QString>("shows"); // empty: the build's address too
+    for (const qbc::AboutLink& row : qbc::About_Links) {
+        const QString name = qbc::qt::To_Q(row.label.name());
+        const QString opens = qbc::qt::To_Q(row.address);
+        QTest::addRow("%s, the build's address", qPrintable(name)) << name << opens << QString();
+        QTest::addRow("%s, a long address", qPrintable(name))
+            << name << opens << qbc::qt::To_Q(user_cases::Long_Address);
+    }
+}
+
+// One line in the box, ending in an ellipsis where the address is wider
+// than the box, read whole by a screen reader; a click opens the build's
+// address whatever the label shows.
+void tst_frmAbout::addressShowsOnOneLineWithinItsBox()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, opens);
+    QFETCH(QString, shows);
+    qbc::qt::frmAbout* about = Open_About();
+    auto* link = Find<QLabel>(*about, qPrintable(name));
+    if (!shows.isEmpty())
+        link->setText(shows);
+    const QString address = link->text();
+    const bool too_wide = link->fontMetrics().horizontalAdvance(address) > link->width();
+    QVERIFY(shows.isEmpty() || too_wide);
+
+    const QImage box = about->grab(QRect(link->mapTo(about, QPoint()), link->size())).toImage();
+    const user_cases::TextLine line = user_cases::Read_Text_Line(
+        box.width(), box.height(), [&](int x, int y) { return std::uint32_t(box.pixel(x, y)); });
+    QCOMPARE(line.lines, 1);
+    QVERIFY2(!line.at_right_edge, "a glyph cut at the box's edge");
+    QCOMPARE(line.ends_in_ellipsis, too_wide);
+
+    QCOMPARE(QAccessible::queryAccessibleInterface(link)->text(QAccessible::Name), address);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(m_desktop->links, std::vector<std::string> { opens.toStdString() });
 }
 
 void tst_frmAbout::otherButtonsOrAReleaseElsewhereOpenNothing()

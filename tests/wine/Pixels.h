@@ -3,6 +3,8 @@
 #pragma once
 
 #include "Program.h"
+#include "tests/cases/TextLine.h"
+#include "tests/facts/WindowFacts.h"
 
 #include <windows.h>
 
@@ -103,6 +105,40 @@ inline void Save_Screenshot(HWND window, const std::string& name)
     RECT box;
     GetWindowRect(window, &box);
     Save_Picture(Grab(box), name);
+}
+
+// The line of text a picture of a control shows.
+inline user_cases::TextLine Line_Of(const Picture& picture)
+{
+    return user_cases::Read_Text_Line(
+        picture.width, picture.height, [&](int x, int y) { return picture.at(x, y); });
+}
+
+// The windows' own font, where the record names none.
+inline constexpr facts::Font Dialog_Font = { "MS Sans Serif", 8.25, false, false };
+
+// Whether one line of the text in the font is wider than a box of that many
+// twips at the design's own size, 96 dpi, measured here as a static control
+// draws it, apart from the program.
+inline bool Wider_Than_Box(const std::string& text, const facts::Font& font, int width_twips)
+{
+    LOGFONTW design {};
+    design.lfHeight = -static_cast<LONG>(font.points * 96 / 72 + 0.5);
+    design.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    design.lfUnderline = font.underline;
+    design.lfCharSet = DEFAULT_CHARSET;
+    const std::wstring face = Widen(std::string(font.face));
+    lstrcpynW(design.lfFaceName, face.c_str(), LF_FACESIZE);
+    HFONT made = CreateFontIndirectW(&design);
+    HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, made);
+    const std::wstring wide = Widen(text);
+    RECT box {};
+    DrawTextW(dc, wide.c_str(), -1, &box, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, previous);
+    DeleteObject(made);
+    DeleteDC(dc);
+    return box.right - box.left > MulDiv(width_twips, 96, 1440);
 }
 
 // A control's rectangle in its window's client area.

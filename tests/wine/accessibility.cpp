@@ -1,10 +1,12 @@
 // What a screen reader hears from the Windows program: each control's name,
 // role, description and action, asked through oleacc from another process
 // as a reader asks it, and the events it is sent.
+#include "Pixels.h"
 #include "Program.h"
 
 #include "forms/AccessibleNames.h"
 #include "forms/frmAboutDesign.h"
+#include "forms/frmAboutLogic.h"
 #include "forms/frmMainDesign.h"
 #include "forms/win32/DialogIds.h"
 #include "shell/Identity.h"
@@ -292,6 +294,53 @@ TEST_F(ScreenReader, LinksAnswerAsLinksAndTheirActionOpensEachOnce)
     }
     // Still the About window's, which keeps its focus.
     EXPECT_EQ(app.Focus(), app.Item(About_Id("imgLogo"), about));
+}
+
+// One line in the box, ending in an ellipsis where the address is wider
+// than the box, read whole by a reader; a click opens the build's address
+// whatever the label shows. The build's addresses first, then a long one
+// given to each label as another program gives a control its text.
+TEST_F(ScreenReader, LinkShowsItsAddressOnOneLineWithinItsBox)
+{
+    LinkRecorder recorder;
+    ASSERT_TRUE(recorder.ready());
+    HWND about = Open_About();
+    ASSERT_TRUE(about) << "the About window appears";
+    for (const std::string_view shows : { std::string_view(), user_cases::Long_Address }) {
+        for (const AboutLink& row : About_Links) {
+            SCOPED_TRACE(std::string(row.label.name()) + (shows.empty() ? "" : ", a long address"));
+            HWND label = app.Item(Id_Of(row.label), about);
+            if (!shows.empty()) {
+                const std::wstring text = Widen(std::string(shows));
+                DWORD_PTR ignored = 0;
+                SendMessageTimeoutW(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                    SMTO_NORMAL, Answer_Deadline_Ms(), &ignored);
+            }
+            const std::string address = Text_Of(label);
+            const facts::ControlFact& fact = *facts::frmAbout.find(row.label.name());
+            const bool too_wide = Wider_Than_Box(address, *fact.font, fact.place.width);
+            EXPECT_TRUE(shows.empty() || too_wide);
+
+            RedrawWindow(about, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+            app.Settle();
+            Sleep(200);
+            RECT box;
+            GetWindowRect(label, &box);
+            const Picture drawn = Grab(box);
+            const user_cases::TextLine line = Line_Of(drawn);
+            EXPECT_EQ(line.lines, 1);
+            EXPECT_FALSE(line.at_right_edge) << "a glyph cut at the box's edge";
+            EXPECT_EQ(line.ends_in_ellipsis, too_wide);
+            Save_Picture(drawn, std::string(row.label.name()) + (shows.empty() ? "" : "-long"));
+
+            EXPECT_EQ(Name_Of(label), address);
+            recorder.Clear();
+            PostMessageW(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+            PostMessageW(label, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+            app.Settle();
+            EXPECT_EQ(recorder.Opened(1), std::vector { std::string(row.address) });
+        }
+    }
 }
 
 // The events a reader in another process hears from the program.

@@ -202,30 +202,6 @@ INSTANTIATE_TEST_SUITE_P(Dpi, StartedAt, testing::Values(96, 120, 144, 192, 240)
 
 // ---- text that grows with the window ----
 
-// The text a label shows, from its pixels: how wide its ink is, and whether
-// it reaches the box's right edge, where a label that does not wrap is cut.
-struct Ink {
-    int width = 0;
-    bool at_right_edge = false;
-};
-
-Ink Ink_Of(const Picture& picture)
-{
-    std::map<std::uint32_t, int> counts;
-    for (std::uint32_t pixel : picture.pixels)
-        ++counts[pixel & 0xffffff];
-    const std::uint32_t background =
-        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-            return a.second < b.second;
-        })->first;
-    int left = picture.width, right = -1;
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            if (picture.at(x, y) != background)
-                left = std::min(left, x), right = std::max(right, x);
-    return { right < left ? 0 : right - left + 1, right == picture.width - 1 };
-}
-
 // The control's box as drawn, with the window moved so the box is on the
 // screen: at 240 dpi the main window is wider than Wine's desktop.
 Picture Drawn_Box(const Program& app, HWND window, HWND control)
@@ -255,6 +231,12 @@ bool Single_Line_Text(const qbc::ControlDesign& control)
         || control.kind == qbc::ControlKind::Link_Label;
 }
 
+// Each one-line text on one line in its box at every DPI, no glyph cut at
+// its edge. One that fits its box at the design's size shows whole and
+// grows with the DPI. One wider than its box there (an address a
+// distributor configured) ends in an ellipsis at that size, and elsewhere
+// stays in its box: the link font may be up to a tenth smaller there to keep
+// it whole.
 TEST_F(PerMonitor, TextGrowsWithTheDpiAndStaysInItsBox)
 {
     std::map<std::string, int> at_96;
@@ -269,16 +251,26 @@ TEST_F(PerMonitor, TextGrowsWithTheDpiAndStaysInItsBox)
                 if (!Single_Line_Text(control))
                     continue;
                 const std::string name(control.name);
-                const Ink ink = Ink_Of(Drawn_Box(
-                    app, window, GetDlgItem(window, Id_Of(under_test->design, control.name))));
-                EXPECT_FALSE(ink.at_right_edge) << name << " cut at " << dpi << " dpi";
+                HWND item = GetDlgItem(window, Id_Of(under_test->design, control.name));
+                const user_cases::TextLine line = Line_Of(Drawn_Box(app, window, item));
+                EXPECT_FALSE(line.at_right_edge) << name << " cut at " << dpi << " dpi";
+                EXPECT_EQ(line.lines, 1) << name << " at " << dpi << " dpi";
+                const facts::ControlFact& fact = *under_test->facts.find(control.name);
+                const bool too_wide = Wider_Than_Box(
+                    Text_Of(item), fact.font.value_or(Dialog_Font), fact.place.width);
+                if (too_wide) {
+                    EXPECT_TRUE(dpi != 96 || line.ends_in_ellipsis)
+                        << name << ", wider than its box";
+                    continue;
+                }
+                EXPECT_FALSE(line.ends_in_ellipsis) << name << " at " << dpi << " dpi";
                 if (dpi == 96) {
-                    at_96[name] = ink.width;
+                    at_96[name] = line.width();
                     continue;
                 }
                 // Within a tenth of the width at 96 dpi scaled up.
                 const double linear = at_96[name] * dpi / 96.0;
-                EXPECT_NEAR(ink.width, linear, linear / 10)
+                EXPECT_NEAR(line.width(), linear, linear / 10)
                     << name << " at " << dpi << " dpi (" << at_96[name] << " px at 96)";
             }
         }
